@@ -19,7 +19,12 @@ done
 export QT_QPA_PLATFORM=offscreen
 cmake --preset ci
 cmake --build --preset ci
-ctest --preset ci
+# In CI every test that shows windows runs three times: one that passes only
+# now and then fails there, not on a user's machine.
+window_runs=1
+[ "${CI:-}" = true ] && window_runs=3
+ctest --preset ci --label-exclude windows
+ctest --preset ci --label-regex windows --repeat "until-fail:$window_runs"
 
 for stage in scripts/ci.d/*.sh; do
     [ -e "$stage" ] || continue

@@ -22,8 +22,16 @@ dpkg-deb -x "$deb" "$scratch/package"
 shots=build/wayland-shots
 rm -rf "$shots"
 
-for binary in build/release/orvanta "$scratch/package/usr/bin/orvanta"; do
-    name=$([ "$binary" = build/release/orvanta ] && echo build || echo package)
+# In CI the road runs three times on the build, as the suite's window tests
+# do, and once more on the package.
+runs=1
+[ "${CI:-}" = true ] && runs=3
+roads=()
+for run in $(seq "$runs"); do roads+=("build/release/orvanta build-$run"); done
+roads+=("$scratch/package/usr/bin/orvanta package")
+for road in "${roads[@]}"; do
+    binary=${road% *}
+    name=${road##* }
     echo "== wayland: key road, $name"
     tests/wayland/run_under_wayland.sh sway 1 \
         tests/wayland/key_road.sh "$(realpath "$binary")" "$(realpath "$tools")" "$shots/$name"

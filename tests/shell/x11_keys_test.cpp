@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -39,6 +40,38 @@ bool Type(const char* keys) {
     args << QString::fromLatin1(keys).split(u' ', Qt::SkipEmptyParts);
     return QProcess::execute(QStringLiteral("xdotool"), args) == 0;
 }
+
+// Proof that every key typed so far has been handled: a Shift, which nothing
+// in the program acts on, typed behind them comes through the same queue
+// after them. Waiting for it replaces waiting "long enough" to show that a
+// key did nothing more.
+class KeyMark : public QObject {
+public:
+    KeyMark() { QCoreApplication::instance()->installEventFilter(this); }
+
+    // Types `keys`, then the mark.
+    bool Type(const std::string& keys) {
+        arrived_ = false;
+        return orvanta::Type((keys + " Shift_L").c_str());
+    }
+    bool Arrived() const { return arrived_; }
+    // Types `keys` and the mark, and returns once the mark has arrived.
+    bool TypeAll(const std::string& keys) {
+        return Type(keys) && QTest::qWaitFor([this] { return arrived_; }, 10000);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyRelease &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Shift) {
+            arrived_ = true;
+        }
+        return false;
+    }
+
+private:
+    bool arrived_ = false;
+};
 
 // xdotool key names for a figure typed character by character.
 std::string FigureKeys(const std::string& figure) {
@@ -101,8 +134,8 @@ bool DrawnFocused(QWidget* w) {
 void ExpectFramedFocus(QWidget* expected, const char* where) {
     SCOPED_TRACE(where);
     ASSERT_NE(expected, nullptr);
-    (void)QTest::qWaitFor([&] { return QApplication::focusWidget() == expected; }, 2000);
-    ASSERT_EQ(QApplication::focusWidget(), expected) << expected->objectName().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == expected; }, 10000))
+        << expected->objectName().toStdString();
     EXPECT_GT(FocusPixels(expected), 0) << expected->objectName().toStdString();
     for (QPushButton* button : expected->window()->findChildren<QPushButton*>()) {
         if (button != expected && button->isVisible()) {
@@ -127,7 +160,7 @@ public:
     }
 
     // Runs every step; false, with `stuck` naming it, when one never became ready.
-    bool Run(int stepTimeoutMs = 5000) {
+    bool Run(int stepTimeoutMs = 10000) {
         std::size_t next = 0;
         QElapsedTimer waited, steady;
         waited.start();
@@ -209,15 +242,6 @@ std::string TabsTo(QWidget* target) {
     return keys;
 }
 
-// Ready once `ms` have passed since it was first asked, or as soon as `done`.
-std::function<bool()> After(int ms, std::function<bool()> done = {}) {
-    auto clock = std::make_shared<QElapsedTimer>();
-    return [=] {
-        if (!clock->isValid()) clock->start();
-        return (done && done()) || clock->elapsed() >= ms;
-    };
-}
-
 // A real click of the left button in the middle of `w`.
 bool Click(QWidget* w) {
     const QPoint at = w->mapToGlobal(w->rect().center());
@@ -254,7 +278,29 @@ protected:
         }
         window.show();
         window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window, 10000));
+    }
+    // Each test ends as it began: the main window has the keyboard and
+    // nothing is open over it, or, where the test quit, nothing is open.
+    void TearDown() override {
+        const auto settled = [this] {
+            return OtherWindows().isEmpty() && (!window.isVisible() || window.isActiveWindow());
+        };
+        if (QTest::qWaitFor(settled, 10000)) return;
+        ADD_FAILURE() << "the test ended with " << OtherWindows().join(u' ').toStdString()
+                      << (window.isVisible() && !window.isActiveWindow()
+                              ? " open, the main window inactive"
+                              : " open");
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != &window && w->isVisible()) w->close();
+    }
+    QStringList OtherWindows() const {
+        QStringList names;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w != &window && w->isVisible() && w->windowType() != Qt::ToolTip)
+                names << w->objectName();
+        }
+        return names;
     }
     int Page() { return window.TabControl()->CurrentPageIndex(); }
     QRadioButton* Entry(int page, std::size_t entry) {
@@ -264,29 +310,27 @@ protected:
     std::function<bool()> MainUp() {
         return [this] { return window.isActiveWindow() && !QApplication::activeModalWidget(); };
     }
-    // Types `keys` and waits until the page is `expected`.
+    // Types `keys`; once they are handled the page is `expected`.
     void TypeForPage(const char* keys, int expected) {
         SCOPED_TRACE(keys);
-        ASSERT_TRUE(Type(keys));
-        (void)QTest::qWaitFor([&] { return Page() == expected; }, 2000);
-        QTest::qWait(30);  // and stays there
+        ASSERT_TRUE(mark.TypeAll(keys));
         EXPECT_EQ(Page(), expected);
         EXPECT_EQ(window.TabControl()->TabBar()->currentIndex(), expected);
     }
 
-    // Types `key` and waits until entry `number` (1-based) of the shown page
-    // has the focus and is the chosen one.
+    // Types `key`; once it is handled entry `number` (1-based) of the shown
+    // page has the focus and is the chosen one.
     void TypeForEntry(const char* key, std::size_t number) {
         CataloguePage* page = window.TabControl()->CatalogPageTable(Page());
         QRadioButton* wanted = page->Entry(number - 1);
-        ASSERT_TRUE(Type(key));
-        (void)QTest::qWaitFor([&] { return QApplication::focusWidget() == wanted; }, 2000);
+        ASSERT_TRUE(mark.TypeAll(key));
         EXPECT_EQ(QApplication::focusWidget(), wanted)
             << key << " should reach " << wanted->text().toStdString();
         EXPECT_TRUE(wanted->isChecked()) << wanted->text().toStdString();
     }
 
     MAIN_TAB window;
+    KeyMark mark;
 };
 
 // Down alone walks every page in reading order (down the left column, then
@@ -299,7 +343,6 @@ TEST_F(X11KeysTest, ArrowsReachEveryEntryInReadingOrder) {
         SCOPED_TRACE(p);
         TypeForPage(pageKeys[p], p);
         CataloguePage* page = window.TabControl()->CatalogPageTable(p);
-        (void)QTest::qWaitFor([&] { return QApplication::focusWidget() == page->Entry(0); }, 2000);
         ASSERT_EQ(QApplication::focusWidget(), page->Entry(0));
         // Entries are numbered in reading order: left column first.
         for (std::size_t e = 1; e < page->EntryCount(); ++e) TypeForEntry("Down", e + 1);
@@ -368,36 +411,31 @@ TEST_F(X11KeysTest, PageKeysWrapAndAltDigitJumps) {
 TEST_F(X11KeysTest, TabArrowsSpaceEnterAndEscape) {
     // From "OK" backwards: Shift+Tab arrives as Backtab and enters the group
     // of entries at its end; Up and Space choose the one above.
-    ASSERT_TRUE(Type("shift+Tab"));
+    ASSERT_TRUE(mark.TypeAll("shift+Tab"));
     CataloguePage* page = window.TabControl()->CatalogPageTable(0);
-    QRadioButton* last = page->Entry(page->EntryCount() - 1);
-    (void)QTest::qWaitFor([&] { return QApplication::focusWidget() == last; }, 2000);
-    ASSERT_EQ(QApplication::focusWidget(), last);
+    ASSERT_EQ(QApplication::focusWidget(), page->Entry(page->EntryCount() - 1));
     // An arrow alone chooses, so Enter opens the entry that has the focus.
-    ASSERT_TRUE(Type("Up"));
-    (void)QTest::qWaitFor([&] { return page->IsEntryChecked(page->EntryCount() - 2); }, 2000);
+    ASSERT_TRUE(mark.TypeAll("Up"));
     ASSERT_TRUE(page->IsEntryChecked(page->EntryCount() - 2));
 
-    // The form runs modally inside the key press: watch for it from a timer.
     QString title;
-    QTimer watch;
-    watch.setInterval(20);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        QWidget* form = QApplication::activeModalWidget();
-        if (!form || form == &window || !form->isActiveWindow()) return;
-        watch.stop();
-        title = form->windowTitle();
-        Type("Escape");
-    });
-    watch.start();
-    ASSERT_TRUE(Type("Return"));
-    (void)QTest::qWaitFor([&] { return !title.isEmpty(); }, 4000);
+    Road road;
+    road.Then("start", MainUp(), [] { Type("Return"); });
+    road.Then(
+        "form",
+        [] {
+            QWidget* form = QApplication::activeModalWidget();
+            return form && form->isActiveWindow() ? form : nullptr;
+        },
+        [&] {
+            title = QApplication::activeModalWidget()->windowTitle();
+            Type("Escape");
+        });
+    road.Then("back", MainUp(), [] { Type("Escape"); });
+    road.Then(
+        "quit", [&] { return !window.isVisible(); }, [] {});
+    EXPECT_TRUE(road.Run()) << road.stuck;
     EXPECT_EQ(title, "7. Working capital ratio");
-
-    (void)QTest::qWaitForWindowActive(&window);
-    ASSERT_TRUE(Type("Escape"));
-    (void)QTest::qWaitFor([&] { return !window.isVisible(); }, 2000);
-    EXPECT_FALSE(window.isVisible());
 }
 
 // The mortgage chooser from the keyboard alone: Enter on the catalogue entry
@@ -406,33 +444,17 @@ TEST_F(X11KeysTest, EnterOnAChooserChoiceOpensIt) {
     TypeForPage("alt+5", 4);
     TypeForEntry("Right", 7);  // "7. Mortgage calculator", alone on the right
 
-    QStringList opened;  // class names of the modal windows, in order
-    QTimer watch;
-    watch.setInterval(20);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        QWidget* form = QApplication::activeModalWidget();
-        if (!form || form == &window || !form->isActiveWindow()) return;
-        if (!opened.isEmpty() && opened.back() == form->objectName()) return;
-        opened << form->objectName();
-        if (form->objectName() == QLatin1String("PASKOLOS_MAIN_6_7")) {
-            // From "OK" back into the choices (entering at the last), up one.
-            Type("shift+Tab Up Return");
-            // Should the tool not open, close the chooser rather than hang.
-            QTimer::singleShot(2000, &watch, [&] {
-                if (opened.size() < 2) Type("Escape");
-            });
-        } else {
-            watch.stop();
-            Type("Escape");  // the tool, then the chooser
-            QTimer::singleShot(300, [] { Type("Escape"); });
-        }
-    });
-    watch.start();
-    ASSERT_TRUE(Type("Return"));
-    (void)QTest::qWaitFor([&] { return opened.size() >= 2; }, 4000);
-    EXPECT_EQ(opened.join(u' ').toStdString(), "PASKOLOS_MAIN_6_7 PASKOLOS_GRAF_6_7");
-    (void)QTest::qWaitForWindowActive(&window);
-    EXPECT_TRUE(window.isVisible());
+    Road road;
+    road.Then("start", MainUp(), [] { Type("Return"); });
+    // From "OK" back into the choices (entering at the last), up one.
+    road.Then(
+        "chooser", [] { return FormUp("PASKOLOS_MAIN_6_7"); }, [] { Type("shift+Tab Up Return"); });
+    road.Then(
+        "tool", [] { return FormUp("PASKOLOS_GRAF_6_7"); }, [] { Type("Escape"); });
+    road.Then(
+        "chooser again", [] { return FormUp("PASKOLOS_MAIN_6_7"); }, [] { Type("Escape"); });
+    road.Then("end", MainUp(), [] {});
+    EXPECT_TRUE(road.Run()) << road.stuck;
 }
 
 // Alt+1 on the page already shown puts the focus on its entries, so Down
@@ -443,7 +465,7 @@ TEST_F(X11KeysTest, AltDigitOnTheShownPageFocusesItsEntries) {
     road.Then(
         "ROA_3_2", [] { return FormUp("ROA_3_2"); }, [] { Type("Escape"); });
     road.Then("back", MainUp(), [&] { EXPECT_EQ(QApplication::focusWidget(), Entry(0, 1)); });
-    EXPECT_TRUE(road.Run(3000)) << road.stuck;
+    EXPECT_TRUE(road.Run()) << road.stuck;
     EXPECT_TRUE(window.isVisible());
 }
 
@@ -465,13 +487,15 @@ TEST_F(X11KeysTest, EnterOnAFocusedEntryOrChoiceOpensIt) {
     road.Then("page 4", MainUp(), [] { Type("alt+5 Right Return"); });
     road.Then("chooser", up(chooser), [&] {
         EXPECT_EQ(QApplication::focusWidget()->objectName(), "ok0");
-        Type("Return");  // nothing chosen: nothing opens
+        mark.Type("Return");  // nothing chosen: nothing opens
     });
-    road.Then("chooser OK", After(400), [&] {
-        ASSERT_NE(FormUp(chooser), nullptr);
-        for (std::size_t c = 0; c < 3; ++c) EXPECT_FALSE(chosen(c)) << c;
-        Type("shift+Tab Return");  // Enter on the last choice, not chosen
-    });
+    road.Then(
+        "chooser OK", [&] { return mark.Arrived(); },
+        [&] {
+            ASSERT_NE(FormUp(chooser), nullptr);
+            for (std::size_t c = 0; c < 3; ++c) EXPECT_FALSE(chosen(c)) << c;
+            Type("shift+Tab Return");  // Enter on the last choice, not chosen
+        });
     road.Then("balance", up("PASKOLOS_DALINAI_APMOKETOS_6_7"), [] { Type("Escape"); });
     road.Then("chooser again", up(chooser), [&] {
         EXPECT_TRUE(chosen(2));
@@ -488,7 +512,7 @@ TEST_F(X11KeysTest, EnterOnAFocusedEntryOrChoiceOpensIt) {
     road.Then(
         "arrowed back", [&] { return FormUp(chooser) && chosen(2); }, [] { Type("Escape"); });
     road.Then("end", MainUp(), [] {});
-    EXPECT_TRUE(road.Run(3000)) << road.stuck;
+    EXPECT_TRUE(road.Run()) << road.stuck;
 }
 
 // Wherever the program puts the focus, the style draws it there, and only
@@ -503,17 +527,19 @@ TEST_F(X11KeysTest, TheFocusIsFramedWhereverTheProgramPutsIt) {
         EXPECT_GE(FocusPixels(ok), (ok->width() + ok->height()) / 2);
         Type("ctrl+Tab");
     });
-    road.Then("ctrl+Tab", After(2000, [&] { return QApplication::focusWidget() == Entry(1, 0); }),
-              [&] {
-                  ExpectFramedFocus(Entry(1, 0), "page-key");
-                  EXPECT_GE(FocusPixels(Entry(1, 0)), Entry(1, 0)->height());
-                  Type("alt+5 Right");
-              });
-    road.Then("alt+5", After(2000, [&] { return QApplication::focusWidget() == Entry(4, 6); }),
-              [&] {
-                  ExpectFramedFocus(Entry(4, 6), "alt-digit");
-                  Type("Return");
-              });
+    road.Then(
+        "ctrl+Tab", [&] { return QApplication::focusWidget() == Entry(1, 0); },
+        [&] {
+            ExpectFramedFocus(Entry(1, 0), "page-key");
+            EXPECT_GE(FocusPixels(Entry(1, 0)), Entry(1, 0)->height());
+            Type("alt+5 Right");
+        });
+    road.Then(
+        "alt+5", [&] { return QApplication::focusWidget() == Entry(4, 6); },
+        [&] {
+            ExpectFramedFocus(Entry(4, 6), "alt-digit");
+            Type("Return");
+        });
     road.Then(
         "chooser", [] { return FormUp("PASKOLOS_MAIN_6_7"); },
         [] {
@@ -547,7 +573,7 @@ TEST_F(X11KeysTest, TheFocusIsFramedWhereverTheProgramPutsIt) {
             Type("Escape");
         });
     road.Then("after about", MainUp(), [&] { ExpectFramedFocus(Entry(0, 0), "after-about"); });
-    EXPECT_TRUE(road.Run(3000)) << road.stuck;
+    EXPECT_TRUE(road.Run()) << road.stuck;
 }
 
 // After a press that gave messages the first bad field has the focus, its
@@ -587,7 +613,7 @@ TEST_F(X11KeysTest, TheFirstBadFieldTakesTheFocusWithItsTextSelected) {
             Type("Escape");
         });
     road.Then("end", MainUp(), [] {});
-    EXPECT_TRUE(road.Run(3000)) << road.stuck;
+    EXPECT_TRUE(road.Run()) << road.stuck;
     EXPECT_EQ(messages.join(u'|'),
               "Net profit must be real number !!!|Total assets must be real number !!!");
 }
@@ -614,16 +640,20 @@ TEST_F(X11KeysTest, CtrlCInAResultCopiesItWhole) {
             EXPECT_FALSE(roa()->ResultField(0, 0)->hasSelectedText());
             Type("ctrl+c");
         });
-    road.Then("copied whole", After(1500, [&] { return clipboard->text() != "before"; }), [&] {
-        EXPECT_EQ(clipboard->text(), "15.00");
-        Type("End shift+Left shift+Left ctrl+c");
-    });
-    road.Then("copied part", After(1500, [&] { return clipboard->text() == "00"; }), [&] {
-        EXPECT_EQ(clipboard->text(), "00");
-        Type("Escape");
-    });
+    road.Then(
+        "copied whole", [&] { return clipboard->text() != "before"; },
+        [&] {
+            EXPECT_EQ(clipboard->text(), "15.00");
+            Type("End shift+Left shift+Left ctrl+c");
+        });
+    road.Then(
+        "copied part", [&] { return clipboard->text() != "15.00"; },
+        [&] {
+            EXPECT_EQ(clipboard->text(), "00");
+            Type("Escape");
+        });
     road.Then("end", MainUp(), [] {});
-    EXPECT_TRUE(road.Run(3000)) << road.stuck;
+    EXPECT_TRUE(road.Run()) << road.stuck;
 }
 
 // From start, by keys alone: every window of the catalogue, the chooser's

@@ -14,19 +14,21 @@
 #include <functional>
 #include <vector>
 
+#include "support/window_guard.h"
 #include "ui/message_box.h"
 
 namespace orvanta::testing {
 
 // Calls `handle` with the next modal window that has not been handed out yet
 // (nor was up when this was called); `handle` must close it. Gives up after
-// `timeoutMs` so that a missing window fails the test instead of hanging it.
+// `timeoutMs` so that a missing window fails the test instead of hanging it;
+// a watch still waiting when the test ends dies with it.
 inline QPointer<QTimer> OnNextModal(std::function<void(QWidget*)> handle,
                                     QWidget* current = nullptr, int timeoutMs = 5000) {
     static const char* const kSeen = "orvantaTestSeen";
     if (current) current->setProperty(kSeen, true);
     if (QWidget* up = QApplication::activeModalWidget()) up->setProperty(kSeen, true);
-    auto* timer = new QTimer;
+    auto* timer = new QTimer(TestScope());
     auto waited = std::make_shared<int>(0);
     timer->setInterval(5);
     QObject::connect(timer, &QTimer::timeout, [=] {

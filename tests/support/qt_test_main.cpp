@@ -1,9 +1,11 @@
-// Widget tests run inside the real application object, offscreen.
+// Widget tests run inside the real application object, offscreen, each
+// watched by the guard against windows and timers it leaves behind.
 #include <gtest/gtest.h>
 
 #include <QtGlobal>
 
 #include "shell/orvanta_app.h"
+#include "support/window_guard.h"
 #include "ui/print_module.h"
 
 int main(int argc, char** argv) {
@@ -11,5 +13,6 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     orvanta::COrvantaApp app(argc, argv);
     orvanta::ui::UsePrintModuleAt(QStringLiteral(ORVANTA_TEST_PRINT_MODULE));
+    ::testing::UnitTest::GetInstance()->listeners().Append(new orvanta::testing::WindowGuard);
     return RUN_ALL_TESTS();
 }

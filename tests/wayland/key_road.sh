@@ -32,16 +32,26 @@ focused() {
 }
 
 # Waits until the focused window is titled $1, then proves with a screenshot
-# that it is drawn on the screen.
+# that it is drawn on the screen; its rectangle is left in $rect. Where two
+# windows share a title, $2 tells them apart: "=R" wants the rectangle R,
+# "!R" any other.
 expect_window() {
-    local title=$1 line= rect i
-    for i in $(seq 60); do
+    local title=$1 want=${2:-} line= i
+    matches() {
+        [ "${line%%$'\t'*}" = "$title" ] || return 1
+        case "$want" in
+        =*) [ "${line#*$'\t'}" = "${want#=}" ] ;;
+        !*) [ "${line#*$'\t'}" != "${want#!}" ] ;;
+        *) true ;;
+        esac
+    }
+    for i in $(seq 120); do
         line=$(focused)
-        [ "${line%%$'\t'*}" = "$title" ] && break
+        matches && break
         sleep 0.25
     done
-    [ "${line%%$'\t'*}" = "$title" ] ||
-        fail "no window \"$title\" reached the screen (focused: \"${line%%$'\t'*}\")"
+    matches ||
+        fail "no window \"$title\" $want reached the screen (focused: \"$line\")"
     rect=${line#*$'\t'}
     step=$((step + 1))
     local shot="$out/$(printf '%02d' "$step")-${title//[^A-Za-z0-9]/_}.png"
@@ -114,9 +124,11 @@ press -M alt 5 -m alt
 press -k Right
 press -k Return
 expect_window "7. Mortgage calculator"
+chooser=$rect
 press -k Tab -k Tab -k Down   # past "Cancel" to the first tool, then the second
 press -k Return
-expect_window "7. Mortgage calculator"
+expect_window "7. Mortgage calculator" "!$chooser"   # the plan form has its title
+plan=$rect
 press -k Tab -k Tab
 press 100000 -k Tab 1 -k Tab 120 -k Return
 expect_window "REPORT"
@@ -131,14 +143,15 @@ expect_window "ABOUT Orvanta"
 press -k Escape
 expect_window "REPORT"
 press -k Return       # Enter closes the report ...
-expect_window "7. Mortgage calculator"
+expect_window "7. Mortgage calculator" "=$plan"
 press -k Return       # ... the form's "OK" opens it again ...
 expect_window "REPORT"
 press -k Escape       # ... and so does Escape.
-expect_window "7. Mortgage calculator"
+expect_window "7. Mortgage calculator" "=$plan"
 
 # Escape closes the plan form, the chooser, then quits.
 press -k Escape
+expect_window "7. Mortgage calculator" "=$chooser"
 press -k Escape
 expect_window "Orvanta"
 press -k Escape

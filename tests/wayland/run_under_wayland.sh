@@ -71,6 +71,9 @@ sway)
 output HEADLESS-1 resolution ${width}x${height} scale ${scale} bg #2e4a62 solid_color
 default_border normal
 focus_on_window_activation focus
+# No key repeat: on a loaded machine wtype may be held up between a key's
+# press and its release long enough for a client to repeat the key.
+input type:keyboard repeat_rate 0
 xwayland $([ -n "$xwayland" ] && echo enable || echo disable)
 exec sh -c 'echo "\$DISPLAY" > "$server_dir/display"'
 CONF
