@@ -4,7 +4,6 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QImage>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -22,6 +21,7 @@
 #include "shell/main_tab.h"
 #include "shell/tab_ctrl.h"
 #include "support/fake_form_view.h"
+#include "support/key_mark.h"
 #include "ui/calculator_dialog.h"
 #include "ui/qt_text.h"
 #include "ui/report_window.h"
@@ -41,36 +41,15 @@ bool Type(const char* keys) {
     return QProcess::execute(QStringLiteral("xdotool"), args) == 0;
 }
 
-// Proof that every key typed so far has been handled: a Shift, which nothing
-// in the program acts on, typed behind them comes through the same queue
-// after them. Waiting for it replaces waiting "long enough" to show that a
-// key did nothing more.
-class KeyMark : public QObject {
+// Types `keys` with xdotool, then the mark behind them.
+class TypedMark : public testing::KeyMark {
 public:
-    KeyMark() { QCoreApplication::instance()->installEventFilter(this); }
-
-    // Types `keys`, then the mark.
     bool Type(const std::string& keys) {
-        arrived_ = false;
+        Expect();
         return orvanta::Type((keys + " Shift_L").c_str());
     }
-    bool Arrived() const { return arrived_; }
     // Types `keys` and the mark, and returns once the mark has arrived.
-    bool TypeAll(const std::string& keys) {
-        return Type(keys) && QTest::qWaitFor([this] { return arrived_; }, 10000);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::KeyRelease &&
-            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Shift) {
-            arrived_ = true;
-        }
-        return false;
-    }
-
-private:
-    bool arrived_ = false;
+    bool TypeAll(const std::string& keys) { return Type(keys) && WaitArrived(); }
 };
 
 // xdotool key names for a figure typed character by character.
@@ -330,7 +309,7 @@ protected:
     }
 
     MAIN_TAB window;
-    KeyMark mark;
+    TypedMark mark;
 };
 
 // Down alone walks every page in reading order (down the left column, then

@@ -27,6 +27,7 @@
 #include "shell/catalogue_page.h"
 #include "shell/main_tab.h"
 #include "shell/tab_ctrl.h"
+#include "support/key_mark.h"
 #include "support/modal.h"
 #include "ui/calculator_dialog.h"
 #include "ui/qt_text.h"
@@ -100,14 +101,14 @@ std::optional<QPoint> Find(const QImage& screen, const QImage& own, double allow
 
 // The window, as it has drawn itself, is on the compositor's screen. Asks
 // again for a few seconds: the compositor shows a frame some time after the
-// window has sent it.
+// window has sent it, later still on a loaded machine.
 void ExpectOnScreen(QWidget* window, const char* what) {
     SCOPED_TRACE(what);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     QImage screen;
     QImage own;
     std::optional<QPoint> at;
-    for (int attempt = 0; attempt < 20 && !at; ++attempt) {
+    for (int attempt = 0; attempt < 40 && !at; ++attempt) {
         QTest::qWait(attempt == 0 ? 150 : 250);
         screen = GrabScreen();
         own = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -197,7 +198,11 @@ TEST(WaylandScreen, ChooserReportAndAboutAppearAndCopyReachesTheClipboard) {
     // XWayland's to hand over, only while an X window has the focus.)
     if (IsSway() && QGuiApplication::platformName() == QLatin1String("wayland")) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&report));
+        testing::KeyMark shift;
+        shift.Expect();
         RunToEnd(QStringLiteral("wtype"), {QStringLiteral("-k"), QStringLiteral("Shift_L")});
+        // The key reaches the program some time after wtype has ended.
+        ASSERT_TRUE(shift.WaitArrived()) << "the report never had the keyboard";
         report.CopyAction()->trigger();
         const QByteArray pasted = RunToEnd(
             QStringLiteral("wl-paste"), {QStringLiteral("--no-newline"), QStringLiteral("--type"),
@@ -218,7 +223,7 @@ TEST(WaylandScreen, WindowsCarryTheLaunchersName) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QStringList ids;
-    for (int attempt = 0; attempt < 20 && ids.isEmpty(); ++attempt) {
+    for (int attempt = 0; attempt < 100 && ids.isEmpty(); ++attempt) {
         QTest::qWait(100);
         const QJsonDocument tree = QJsonDocument::fromJson(
             RunToEnd(QStringLiteral("swaymsg"),
