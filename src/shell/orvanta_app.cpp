@@ -5,6 +5,7 @@
 #include "shell/register_windows.h"
 #include "ui/caching_style.h"
 #include "ui/logo.h"
+#include "ui/modal_hint.h"
 #include "ui/qt_text.h"
 
 namespace orvanta {
@@ -17,6 +18,7 @@ COrvantaApp::COrvantaApp(int& argc, char** argv) : QApplication(argc, argv) {
     setWindowIcon(ui::ApplicationIcon(ui::IconSizes::UpTo64));
     ui::InstallCachingStyle();  // forms repeat the same antialiased frames dozens of times
     RegisterWindows();
+    ui::TellShellAboutModalWindows(*this);  // GNOME Shell: dialogs over their windows
 }
 
 int COrvantaApp::Run() {
