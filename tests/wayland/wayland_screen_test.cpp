@@ -42,8 +42,9 @@ using testing::OnNextModal;
 bool IsSway() { return qEnvironmentVariable("ORVANTA_COMPOSITOR") == QLatin1String("sway"); }
 
 // Runs a program to its end while this process goes on serving the
-// compositor (and the clipboard requests the program may make of it).
-QByteArray RunToEnd(const QString& program, const QStringList& args) {
+// compositor (and the clipboard requests the program may make of it). With
+// `mayFail`, a non-zero exit is the caller's to judge.
+QByteArray RunToEnd(const QString& program, const QStringList& args, bool mayFail = false) {
     QProcess process;
     process.start(program, args);
     if (!process.waitForStarted(5000)) {
@@ -56,8 +57,10 @@ QByteArray RunToEnd(const QString& program, const QStringList& args) {
         process.waitForFinished();
         ADD_FAILURE() << program.toStdString() << " did not finish";
     }
-    EXPECT_EQ(process.exitCode(), 0)
-        << program.toStdString() << ": " << process.readAllStandardError().toStdString();
+    if (!mayFail) {
+        EXPECT_EQ(process.exitCode(), 0)
+            << program.toStdString() << ": " << process.readAllStandardError().toStdString();
+    }
     return process.readAllStandardOutput();
 }
 
@@ -204,9 +207,16 @@ TEST(WaylandScreen, ChooserReportAndAboutAppearAndCopyReachesTheClipboard) {
         // The key reaches the program some time after wtype has ended.
         ASSERT_TRUE(shift.WaitArrived()) << "the report never had the keyboard";
         report.CopyAction()->trigger();
-        const QByteArray pasted = RunToEnd(
-            QStringLiteral("wl-paste"), {QStringLiteral("--no-newline"), QStringLiteral("--type"),
-                                         QStringLiteral("text/plain;charset=utf-8")});
+        // The selection reaches the compositor some time after Copy: ask
+        // until it is there (wl-paste fails while there is none).
+        QByteArray pasted;
+        for (int attempt = 0; attempt < 50 && pasted.toStdString() != text; ++attempt) {
+            QTest::qWait(attempt == 0 ? 0 : 100);
+            pasted = RunToEnd(QStringLiteral("wl-paste"),
+                              {QStringLiteral("--no-newline"), QStringLiteral("--type"),
+                               QStringLiteral("text/plain;charset=utf-8")},
+                              true);
+        }
         EXPECT_TRUE(pasted.toStdString() == text)
             << "pasted " << pasted.size() << " bytes, the report holds " << text.size();
         EXPECT_EQ(pasted.count("\r\n"), pasted.count('\n'));  // every line ends in CR LF
