@@ -22,7 +22,6 @@ namespace orvanta {
 CataloguePage::CataloguePage(const CataloguePageInfo& info, QWidget* parent)
     : QWidget(parent), info_(info), group_(new QButtonGroup(this)) {
     setObjectName(ui::ToQString(info.pageClass));
-    setAccessibleName(ui::ToQString(info.heading));
     setFont(ui::FormFont());
 
     auto* layout = new QVBoxLayout(this);
@@ -31,6 +30,11 @@ CataloguePage::CataloguePage(const CataloguePageInfo& info, QWidget* parent)
 
     auto* frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("entries"));
+    // Screen readers name the page by its entries' group, as they name a
+    // group of radio buttons by its label, when the focus comes into it. The
+    // page itself stays unnamed: the heading is then read as the window's
+    // own text at start.
+    frame->setAccessibleName(ui::ToQString(info.heading));
     auto* grid = new QGridLayout(frame);
     group_->setExclusive(true);
     int rows[2] = {0, 0};

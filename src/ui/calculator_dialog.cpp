@@ -11,13 +11,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringList>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
 
 #include "forms/form_protocol.h"
+#include "ui/accessibility.h"
 #include "ui/field_help.h"
 #include "ui/field_label.h"
+#include "ui/figure_field.h"
 #include "ui/focus_frame.h"
 #include "ui/fonts.h"
 #include "ui/framed_heading.h"
@@ -48,7 +51,7 @@ QLabel* MakeLabel(std::string_view text, LabelAlignment alignment, QWidget* pare
 }
 
 QLineEdit* MakeField(const QString& objectName, const QString& accessibleName, QWidget* parent) {
-    auto* field = new QLineEdit(parent);
+    auto* field = new FigureField(parent);
     field->setObjectName(objectName);
     field->setAccessibleName(accessibleName);
     field->setMaxLength(kFieldMaxLength);
@@ -148,6 +151,7 @@ CalculatorDialog::CalculatorDialog(const FormDescription& form, QWidget* owner)
         cancel_->installEventFilter(this);
     }
     ButtonFocusFrame::Install(this);
+    announcement_ = new PressAnnouncement(this);
 }
 
 QPushButton* CalculatorDialog::MakeOkButton(const QString& objectName, QWidget* parent) {
@@ -369,6 +373,12 @@ void CalculatorDialog::PressOk(std::size_t section) {
         FocusVisibly(bad);
         bad->selectAll();
     }
+    // A screen reader hears what the press gave, wherever the focus is:
+    // every result by its caption.
+    QStringList heard;
+    for (const QLineEdit* result : sections_[section].results)
+        heard << result->accessibleName() + QLatin1Char(' ') + result->text();
+    announcement_->Announce(heard.join(QStringLiteral(". ")));
 }
 
 void CalculatorDialog::showEvent(QShowEvent* event) {

@@ -15,6 +15,8 @@ class QLayout;
 
 namespace orvanta::ui {
 
+class PressAnnouncement;
+
 // Any calculator, chooser or hand-on form, laid out from its description. The
 // dialog only shows texts, reads them back and forwards each "OK" to the form
 // protocol; all behaviour lives in the core.
@@ -86,6 +88,7 @@ private:
     RadioGroupKeys choiceKeys_;
     QPushButton* cancel_ = nullptr;
     bool focusedOnce_ = false;
+    PressAnnouncement* announcement_ = nullptr;
     // The field the protocol read last, and the first one of this press that
     // gave a message.
     mutable QLineEdit* lastReadField_ = nullptr;

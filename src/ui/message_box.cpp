@@ -26,8 +26,8 @@ void ShowMessage(QWidget* owner, const QString& caption, const QString& text,
     }
     QMessageBox box(icon, caption, text, QMessageBox::Ok, owner);
     box.setObjectName(QStringLiteral("message"));
+    // The caption names the box; its text is read from its label, once.
     box.setAccessibleName(caption);
-    box.setAccessibleDescription(text);
     // Its "OK" looks like the forms' buttons: their font and text, and no
     // stock icon or mnemonic, which some platform themes put on dialog
     // buttons only. Enter and Escape still dismiss it.

@@ -234,9 +234,13 @@ TEST(DesktopAccessibility, MainWindowPagesTabsAndMenusAreNamed) {
         tabs->ShowPage(page);
         QApplication::processEvents();
         ExpectNamedAsRead(&window);
-        // The page is announced by its heading; its entries by their texts.
+        // The page is announced by its heading, through its entries' group;
+        // the page itself has no name, so that the heading on screen is not
+        // taken for the page's own label and is read at start too.
         CataloguePage* shown = tabs->CatalogPageTable(page);
-        EXPECT_EQ(shown->accessibleName(), ui::ToQString(shown->Info().heading));
+        EXPECT_EQ(shown->findChild<QWidget*>(QStringLiteral("entries"))->accessibleName(),
+                  ui::ToQString(shown->Info().heading));
+        EXPECT_TRUE(shown->accessibleName().isEmpty());
         for (std::size_t e = 0; e < shown->EntryCount(); ++e) {
             QAccessibleInterface* entry = QAccessible::queryAccessibleInterface(shown->Entry(e));
             EXPECT_EQ(entry->text(QAccessible::Name), ui::ToQString(shown->Info().entries[e].text));
@@ -291,12 +295,14 @@ TEST(DesktopAccessibility, MessageBoxSaysCaptionAndTextAndClosesOnEnter) {
             ExpectNamedAsRead(box);
             QAccessibleInterface* top = QAccessible::queryAccessibleInterface(box);
             EXPECT_EQ(top->text(QAccessible::Name), "ERROR !!!");
-            bool textHeard = false;
+            // The text is heard once: from its label, not again as the box's
+            // description.
+            int textHeard = 0;
             WalkAccessible(box, [&](const testing::AccessibleNode& node) {
-                textHeard = textHeard || node.iface->text(QAccessible::Name) ==
-                                             "Net profit must be real number !!!";
+                for (auto which : {QAccessible::Name, QAccessible::Description})
+                    textHeard += node.iface->text(which) == "Net profit must be real number !!!";
             });
-            EXPECT_TRUE(textHeard);
+            EXPECT_EQ(textHeard, 1);
             ASSERT_EQ(box->buttons().size(), 1);
             QTest::keyClick(box, Qt::Key_Return);
             if (box->isVisible()) box->close();  // keeps a failing check from hanging

@@ -233,9 +233,15 @@ TEST_F(KeyboardTest, DoubleClickChoosesAndOpens) {
 TEST_F(KeyboardTest, ScreenReadersReadPagesByHeadingAndEntriesByText) {
     for (int p = 0; p < kCataloguePageCount; ++p) {
         CataloguePage* page = Tabs()->CatalogPageTable(p);
-        QAccessibleInterface* pageInfo = QAccessible::queryAccessibleInterface(page);
+        // The entries' group carries the heading; a screen reader says it
+        // when the focus comes into the page.
+        auto* group = page->findChild<QWidget*>(QStringLiteral("entries"));
+        ASSERT_NE(group, nullptr);
+        QAccessibleInterface* pageInfo = QAccessible::queryAccessibleInterface(group);
         ASSERT_NE(pageInfo, nullptr);
+        EXPECT_EQ(pageInfo->role(), QAccessible::Grouping);
         EXPECT_EQ(pageInfo->text(QAccessible::Name), ui::ToQString(Catalogue()[p].heading));
+        EXPECT_EQ(page->Entry(0)->parentWidget(), group);
         for (std::size_t e = 0; e < page->EntryCount(); ++e) {
             QAccessibleInterface* entry = QAccessible::queryAccessibleInterface(page->Entry(e));
             ASSERT_NE(entry, nullptr);

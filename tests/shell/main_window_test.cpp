@@ -147,7 +147,8 @@ TEST_F(MainWindowTest, EveryTabHeadingAndEntryReadsAsWritten) {
         pageClasses << page->objectName();
         EXPECT_EQ(Tabs()->TabBar()->tabText(p), QString::fromUtf8(expected.tab));
         EXPECT_EQ(page->findChild<QLabel*>("heading")->text(), QString::fromUtf8(expected.heading));
-        EXPECT_EQ(page->accessibleName(), QString::fromUtf8(expected.heading));
+        EXPECT_EQ(page->findChild<QWidget*>("entries")->accessibleName(),
+                  QString::fromUtf8(expected.heading));
         EXPECT_EQ(page->font().pointSize(), 10);
         ASSERT_EQ(page->EntryCount(), expected.entries.size());
         ClickTab(p);

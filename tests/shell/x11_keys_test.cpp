@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -569,7 +570,7 @@ TEST_F(X11KeysTest, TheFirstBadFieldTakesTheFocusWithItsTextSelected) {
     auto dismiss = [&] {
         QWidget* box = QApplication::activeModalWidget();
         box->setProperty("answered", true);
-        messages << box->accessibleDescription();
+        messages << qobject_cast<QMessageBox*>(box)->text();
         Type("Return");
     };
     Road road;
