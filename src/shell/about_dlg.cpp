@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "forms/product.h"
+#include "ui/dialog_title.h"
 #include "ui/focus_frame.h"
 #include "ui/logo.h"
 #include "ui/qt_text.h"
@@ -61,6 +62,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent), link_(new QLabel(this))
     layout->addWidget(frame);
     layout->addWidget(ok, 0, Qt::AlignRight);
     ui::ButtonFocusFrame::Install(this);
+    ui::GiveDialogTitleBar(*this);
     ui::FocusVisibly(ok);
 }
 

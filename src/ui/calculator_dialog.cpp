@@ -21,6 +21,7 @@
 #include "ui/field_help.h"
 #include "ui/field_label.h"
 #include "ui/figure_field.h"
+#include "ui/dialog_title.h"
 #include "ui/focus_frame.h"
 #include "ui/fonts.h"
 #include "ui/framed_heading.h"
@@ -151,6 +152,7 @@ CalculatorDialog::CalculatorDialog(const FormDescription& form, QWidget* owner)
         cancel_->installEventFilter(this);
     }
     ButtonFocusFrame::Install(this);
+    GiveDialogTitleBar(*this);
     announcement_ = new PressAnnouncement(this);
 }
 

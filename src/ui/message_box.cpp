@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <utility>
 
+#include "ui/dialog_title.h"
 #include "ui/focus_frame.h"
 #include "ui/fonts.h"
 #include "ui/qt_text.h"
@@ -37,6 +38,7 @@ void ShowMessage(QWidget* owner, const QString& caption, const QString& text,
         button->setText(QStringLiteral("OK"));
     }
     ButtonFocusFrame::Install(&box);
+    GiveDialogTitleBar(box);
     box.exec();
 }
 

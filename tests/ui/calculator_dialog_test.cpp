@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -16,6 +17,7 @@
 #include "catalogue/catalogue.h"
 #include "ratios/balance_sheet_ratios.h"
 #include "support/modal.h"
+#include "ui/dialog_title.h"
 #include "ui/window_registry.h"
 
 namespace orvanta {
@@ -376,6 +378,69 @@ TEST(CalculatorDialog, ChooserOpensTheChosenWindowAndKeepsItsChoice) {
     chooser.ChoiceButton(1)->click();
     EXPECT_FALSE(chooser.ChoiceButton(0)->isChecked());
     EXPECT_TRUE(testing::OpenAndClose(&chooser, [&] { chooser.OkButton()->click(); }).empty());
+}
+
+// Dialogs offer Close and nothing else. Where the platform's title bar would
+// offer more (Wayland), a form, the chooser and a message box draw their own:
+// the title across the top, Close at the right, outside the tab chain, and
+// nothing of the dialog under it.
+TEST(CalculatorDialog, DialogsOfferCloseOnly) {
+    {
+        ui::CalculatorDialog form(ROA_3_2);
+        EXPECT_FALSE(form.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        EXPECT_TRUE(form.windowFlags() & Qt::WindowCloseButtonHint);
+        EXPECT_EQ(ui::DialogTitleBar(form), nullptr);  // the platform's own, offscreen
+    }
+    ui::SetDialogsDrawOwnTitleBar(true);
+    const auto checkBar = [](QWidget& dialog, QWidget* firstStop) -> QAbstractButton* {
+        SCOPED_TRACE(dialog.windowTitle().toStdString());
+        QWidget* bar = ui::DialogTitleBar(dialog);
+        auto* close = bar ? bar->findChild<QAbstractButton*>(QStringLiteral("close")) : nullptr;
+        if (close == nullptr) {
+            ADD_FAILURE() << "no title bar with Close";
+            return nullptr;
+        }
+        EXPECT_TRUE(dialog.windowFlags() & Qt::FramelessWindowHint);
+        EXPECT_EQ(bar->geometry(), QRect(1, 1, dialog.width() - 2, bar->height()));
+        EXPECT_EQ(AccessibleName(bar), dialog.windowTitle());
+        for (QWidget* child : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child != bar && child->isVisible()) {
+                EXPECT_GT(child->y(), bar->geometry().bottom());
+            }
+        }
+        EXPECT_EQ(AccessibleName(close), "Close");
+        EXPECT_EQ(close->focusPolicy(), Qt::NoFocus);
+        if (firstStop) {
+            EXPECT_NE(NextTabStop(firstStop), close);
+        }
+        return close;
+    };
+    ui::CalculatorDialog form(ROA_3_2);
+    form.show();
+    QAbstractButton* close = checkBar(form, form.CancelButton());
+    ASSERT_NE(close, nullptr);
+    form.setWindowTitle("Renamed");
+    EXPECT_EQ(AccessibleName(ui::DialogTitleBar(form)), "Renamed");
+    ui::CalculatorDialog chooser(kChooser);
+    chooser.show();
+    checkBar(chooser, chooser.OkButton());
+
+    form.InputField(0, 0)->setText("abc");
+    form.InputField(0, 1)->setText("1000");
+    OnNextModal(
+        [&](QWidget* box) {
+            if (QAbstractButton* boxClose = checkBar(*box, nullptr)) {
+                QTest::mouseClick(boxClose, Qt::LeftButton);
+            } else {
+                box->close();
+            }
+        },
+        &form);
+    QTest::mouseClick(form.OkButton(0), Qt::LeftButton);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    QTest::mouseClick(close, Qt::LeftButton);
+    EXPECT_FALSE(form.isVisible());
+    ui::SetDialogsDrawOwnTitleBar(false);
 }
 
 }  // namespace
