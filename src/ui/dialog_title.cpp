@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
@@ -14,11 +13,6 @@ namespace {
 
 const char* const kTitleBarName = "titlebar";
 
-std::optional<bool>& OwnTitleBarsChosen() {
-    static std::optional<bool> chosen;
-    return chosen;
-}
-
 // Space round the title, and the Close button's side, in font heights.
 int BarHeight(const QFontMetrics& metrics) { return metrics.height() * 2; }
 
@@ -28,8 +22,8 @@ class CloseButton : public QAbstractButton {
 public:
     explicit CloseButton(QWidget* parent) : QAbstractButton(parent) {
         setObjectName(QStringLiteral("close"));
-        setFocusPolicy(Qt::NoFocus);  // Escape closes; the tab chain stays the form's own
-        setAccessibleName(QStringLiteral("Close"));
+        setFocusPolicy(Qt::NoFocus);       // Escape closes; the tab chain stays the form's own
+        setText(QStringLiteral("Close"));  // its name; the cross is drawn
         setToolTip(QStringLiteral("Close"));
         setAttribute(Qt::WA_Hover);
     }
@@ -145,15 +139,8 @@ private:
 
 }  // namespace
 
-bool DialogsDrawOwnTitleBar() {
-    if (const std::optional<bool>& chosen = OwnTitleBarsChosen()) return *chosen;
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-
-void SetDialogsDrawOwnTitleBar(bool yes) { OwnTitleBarsChosen() = yes; }
-
 void GiveDialogTitleBar(QDialog& dialog) {
-    if (!DialogsDrawOwnTitleBar() || DialogTitleBar(dialog) != nullptr) return;
+    if (DialogTitleBar(dialog) != nullptr) return;
     dialog.setWindowFlag(Qt::FramelessWindowHint, true);
     auto* bar = new TitleBar(dialog);
     const QMargins margins = dialog.contentsMargins();
