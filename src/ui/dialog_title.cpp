@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
@@ -86,15 +87,19 @@ protected:
             fontMetrics().elidedText(parentWidget()->windowTitle(), Qt::ElideRight, space.width()));
     }
 
+    // On Wayland only the compositor can move a window. On X11 the bar moves
+    // its window itself: Qt 6.4 starts the window manager's move from where it
+    // believes a frameless window is, which can be the screen's corner, and
+    // the window would jump.
     void mousePressEvent(QMouseEvent* event) override {
         if (event->button() != Qt::LeftButton) return;
-        QWindow* window = this->window()->windowHandle();
         grabbed_.reset();
-        if (window == nullptr || !window->startSystemMove())
-            grabbed_ = event->globalPosition().toPoint() - this->window()->pos();
+        QWindow* handle = window()->windowHandle();
+        if (QGuiApplication::platformName() == QLatin1String("xcb") || handle == nullptr ||
+            !handle->startSystemMove())
+            grabbed_ = event->globalPosition().toPoint() - window()->pos();
     }
 
-    // Where the platform cannot move windows itself, the bar moves its window.
     void mouseMoveEvent(QMouseEvent* event) override {
         if (grabbed_ && (event->buttons() & Qt::LeftButton))
             window()->move(event->globalPosition().toPoint() - *grabbed_);
