@@ -8,12 +8,12 @@ std::optional<double> ReadNumberField(FormView& view, std::size_t section, std::
                                       const InputField& input) {
     const std::u16string text = view.InputText(section, field);
     if (!Passes(input.kind, text)) {
-        view.ShowMessage(input.caption, input.message);
+        view.ShowMessage({section, field}, input.caption, input.message);
         return std::nullopt;
     }
     const double value = TextToDouble(text);
     if (input.bound && value > input.bound->maximum) {
-        view.ShowMessage(input.caption, input.bound->message);
+        view.ShowMessage({section, field}, input.caption, input.bound->message);
         return std::nullopt;
     }
     return value;

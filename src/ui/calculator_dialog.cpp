@@ -416,7 +416,6 @@ QRadioButton* CalculatorDialog::ChoiceButton(std::size_t choice) const {
 
 std::u16string CalculatorDialog::InputText(std::size_t section, std::size_t field) const {
     QLineEdit* edit = InputField(section, field);
-    lastReadField_ = edit;
     return edit ? ToUtf16(edit->text()) : std::u16string();
 }
 
@@ -428,9 +427,9 @@ void CalculatorDialog::SetResultText(std::size_t section, std::size_t result,
     }
 }
 
-void CalculatorDialog::ShowMessage(std::string_view caption, std::string_view text) {
-    // Every message is about the field read just before it.
-    if (!firstBadField_) firstBadField_ = lastReadField_;
+void CalculatorDialog::ShowMessage(FieldRef field, std::string_view caption,
+                                   std::string_view text) {
+    if (!firstBadField_) firstBadField_ = InputField(field.section, field.field);
     ui::ShowMessage(this, ToQString(caption), ToQString(text));
 }
 

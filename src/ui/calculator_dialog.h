@@ -41,7 +41,7 @@ public:
     // FormView
     std::u16string InputText(std::size_t section, std::size_t field) const override;
     void SetResultText(std::size_t section, std::size_t result, std::string_view text) override;
-    void ShowMessage(std::string_view caption, std::string_view text) override;
+    void ShowMessage(FieldRef field, std::string_view caption, std::string_view text) override;
     bool IsChoiceChecked(std::size_t choice) const override;
     void OpenWindow(std::string_view className) override;
 
@@ -91,7 +91,6 @@ private:
     PressAnnouncement* announcement_ = nullptr;
     // The field the protocol read last, and the first one of this press that
     // gave a message.
-    mutable QLineEdit* lastReadField_ = nullptr;
     QLineEdit* firstBadField_ = nullptr;
 };
 

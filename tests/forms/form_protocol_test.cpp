@@ -124,6 +124,9 @@ TEST(FormProtocol, SectionsAreIndependentAndResultsComeAllOrNone) {
     ComputeSection(kTwoSections, 0, view);
     ASSERT_EQ(view.messages.size(), 1u);
     EXPECT_EQ(view.messages[0], (Message{"_CAPTION_", "a bad"}));
+    // Each message names its own field, section and all.
+    ComputeSection(kTwoSections, 1, view);
+    EXPECT_EQ(view.messageFields, (std::vector<FieldRef>{{0, 0}, {1, 0}, {1, 1}}));
 }
 
 TEST(FormProtocol, HandingOnStoresGoodFieldsAndOpensOnlyWhenAllPass) {

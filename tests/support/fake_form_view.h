@@ -27,6 +27,7 @@ public:
     std::map<std::pair<std::size_t, std::size_t>, std::u16string> inputs;
     std::map<std::pair<std::size_t, std::size_t>, std::string> results;
     std::vector<Message> messages;
+    std::vector<FieldRef> messageFields;  // the field each message names
     std::vector<std::string> opened;
     std::set<std::size_t> checkedChoices;
 
@@ -37,8 +38,9 @@ public:
     void SetResultText(std::size_t section, std::size_t result, std::string_view text) override {
         results[{section, result}] = std::string(text);
     }
-    void ShowMessage(std::string_view caption, std::string_view text) override {
+    void ShowMessage(FieldRef field, std::string_view caption, std::string_view text) override {
         messages.push_back({std::string(caption), std::string(text)});
+        messageFields.push_back(field);
     }
     bool IsChoiceChecked(std::size_t choice) const override {
         return checkedChoices.count(choice) != 0;
