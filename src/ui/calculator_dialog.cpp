@@ -18,10 +18,10 @@
 
 #include "forms/form_protocol.h"
 #include "ui/accessibility.h"
+#include "ui/dialog_title.h"
 #include "ui/field_help.h"
 #include "ui/field_label.h"
 #include "ui/figure_field.h"
-#include "ui/dialog_title.h"
 #include "ui/focus_frame.h"
 #include "ui/fonts.h"
 #include "ui/framed_heading.h"
@@ -184,40 +184,49 @@ QWidget* CalculatorDialog::BuildChoices() {
     return box;
 }
 
+// The dialog watches the keys of its fields and, in the chooser, of its
+// choices and buttons; one small handler each.
 bool CalculatorDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
-    const auto* press = static_cast<QKeyEvent*>(event);
-    if (auto* field = qobject_cast<QLineEdit*>(watched)) {
-        // Enter in a field presses the default "OK" here rather than in the
-        // dialog: with some platform themes (GTK among them) a group box
-        // around the field takes Enter as a press of its own and keeps it.
-        if (IsPlainEnter(*press)) {
-            for (QPushButton* button : findChildren<QPushButton*>()) {
-                if (button->isDefault() && button->isVisible() && button->isEnabled()) {
-                    button->click();
-                    return true;
-                }
-            }
-            return false;
-        }
-        // A result has one thing to copy, its figure, whether or not the
-        // user selected it first.
-        if (field->isReadOnly() && press->matches(QKeySequence::Copy) &&
-            !field->hasSelectedText()) {
-            if (!field->text().isEmpty()) QGuiApplication::clipboard()->setText(field->text());
+    if (event->type() == QEvent::KeyPress) {
+        const auto& press = *static_cast<QKeyEvent*>(event);
+        if (auto* field = qobject_cast<QLineEdit*>(watched))
+            return PressDefaultOk(press) || CopyWholeResult(*field, press);
+        if (chooserOk_ && IsUnmodified(press) && ChooserKey(watched, event)) return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// Enter in a field presses the default "OK" here rather than in the dialog:
+// with some platform themes (GTK among them) a group box around the field
+// takes Enter as a press of its own and keeps it.
+bool CalculatorDialog::PressDefaultOk(const QKeyEvent& press) {
+    if (!IsPlainEnter(press)) return false;
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        if (button->isDefault() && button->isVisible() && button->isEnabled()) {
+            button->click();
             return true;
         }
-        return false;
     }
-    if (!chooserOk_ || !IsUnmodified(*press)) return QDialog::eventFilter(watched, event);
-    // Enter on a choice presses "OK", which opens it; an arrow chooses the
-    // choice it lands on, as on the catalogue pages.
+    return false;
+}
+
+// A result has one thing to copy, its figure, whether or not the user
+// selected it first.
+bool CalculatorDialog::CopyWholeResult(const QLineEdit& field, const QKeyEvent& press) {
+    if (!field.isReadOnly() || !press.matches(QKeySequence::Copy) || field.hasSelectedText())
+        return false;
+    if (!field.text().isEmpty()) QGuiApplication::clipboard()->setText(field.text());
+    return true;
+}
+
+// Enter on a choice presses "OK", which opens it; an arrow chooses the choice
+// it lands on, as on the catalogue pages. From "OK" or "Cancel" an arrow walks
+// the tab order; where it lands on a choice, it chooses it.
+bool CalculatorDialog::ChooserKey(QObject* watched, QEvent* event) {
     if (choiceKeys_.HandleKeyPress(watched, event)) return true;
-    const int key = press->key();
+    const int key = static_cast<QKeyEvent*>(event)->key();
     if (!IsArrowKey(key) || std::find(choices_.begin(), choices_.end(), watched) != choices_.end())
         return false;
-    // From "OK" or "Cancel" an arrow walks the tab order; where it lands on a
-    // choice, it chooses it, as it does among the choices.
     focusNextPrevChild(IsForwardArrow(key));
     const auto landed = std::find(choices_.begin(), choices_.end(), focusWidget());
     if (landed != choices_.end()) (*landed)->setChecked(true);

@@ -7,6 +7,7 @@
 #include "forms/form_view.h"
 #include "ui/radio_group_keys.h"
 
+class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -50,6 +51,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool PressDefaultOk(const QKeyEvent& press);
+    static bool CopyWholeResult(const QLineEdit& field, const QKeyEvent& press);
+    bool ChooserKey(QObject* watched, QEvent* event);
     struct SectionWidgets {
         QWidget* container = nullptr;
         std::vector<QLineEdit*> inputs;
