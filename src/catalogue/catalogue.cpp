@@ -11,8 +11,8 @@
 #include "investment/investment_return.h"
 #include "investment/mortgage_forms.h"
 #include "ratios/altman_z.h"
-#include "ratios/balance_sheet_ratios.h"
-#include "ratios/profitability_ratios.h"
+#include "ratios/financial_ratios.h"
+#include "ratios/solvency_ratios.h"
 #include "ratios/staff_ratios.h"
 
 namespace orvanta {

@@ -1,4 +1,4 @@
-#include "ratios/balance_sheet_ratios.h"
+#include "ratios/financial_ratios.h"
 
 namespace orvanta {
 

@@ -1,4 +1,4 @@
-#include "ratios/profitability_ratios.h"
+#include "ratios/solvency_ratios.h"
 
 namespace orvanta {
 namespace {
