@@ -112,14 +112,6 @@ void AddWithChoices(const FormDescription& form, std::vector<const FormDescripti
 
 }  // namespace
 
-std::vector<const FormDescription*> FormsOfPage(int page) {
-    std::vector<const FormDescription*> forms;
-    if (page < 0 || page >= kCataloguePageCount) return forms;
-    for (const CatalogueEntry& entry : Catalogue()[static_cast<std::size_t>(page)].entries)
-        AddWithChoices(entry.opens.Form(), forms);
-    return forms;
-}
-
 const std::vector<const FormDescription*>& AllFormDescriptions() {
     static const std::vector<const FormDescription*> all = [] {
         std::vector<const FormDescription*> forms;

@@ -46,7 +46,6 @@ const FormDescription PASKOLOS_6_7{
     .title = "7. Mortgage calculator",
     .sections = {{
         .inputs = {kAmount, kRate, kPeriods},
-        .resultCaption = "Period payment value",
         .resultLabels = {"Period payment value"},
         .format = ResultFormat::TwoDecimals,
         .compute = PaymentCalculation(),
@@ -68,7 +67,6 @@ const FormDescription PASKOLOS_DALINAI_APMOKETOS_6_7{
     .title = "7. Prepaid mortgage calculator",
     .sections = {{
         .inputs = {kAmount, kRate, kPeriods, kPaymentsMade},
-        .resultCaption = "Mortgage balance after N payments",
         .resultLabels = {"Mortgage balance after N payments"},
         .format = ResultFormat::TwoDecimals,
         // More payments than periods are allowed: the balance turns negative.
