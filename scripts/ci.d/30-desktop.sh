@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The release build as users get it: validate the launcher and the metadata,
-# build the Debian package and have lintian check it. Then, in CI (CI=true, a
+# build the Debian package, have lintian check it and see that a second build
+# in another folder gives the same bytes. Then, in CI (CI=true, a
 # fresh machine) install the package, start it and remove it again; anywhere
 # else check it without touching the system: unpack it into a scratch folder,
 # start the program from there and see that everything it depends on is
@@ -35,6 +36,21 @@ dpkg-deb --contents "$deb"
 # Any error or warning fails. The package needs no override today; one that
 # becomes necessary is installed with the package, its reason written next to it.
 lintian --fail-on error,warning --display-info "$deb"
+
+# Reproducible: the same sources built again in another folder give the same
+# package bytes (time stamps from the changelog, no build path inside). The
+# release preset alone builds just what the package holds.
+repro_start=$(date +%s)
+repro=build/repro-check
+rm -rf "$repro"
+cmake --preset release -B "$repro" >/dev/null
+cmake --build "$repro"
+(cd "$repro" && cpack -G DEB >/dev/null)
+if ! cmp "$deb" "$repro/packages/$(basename "$deb")"; then
+    diff <(dpkg-deb --contents "$deb") <(dpkg-deb --contents "$repro/packages/$(basename "$deb")") >&2 || true
+    fail "two builds of these sources gave different packages"
+fi
+echo "== desktop: reproducibility check took $(($(date +%s) - repro_start)) s"
 
 files=(usr/bin/orvanta "usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/orvanta/orvanta-print.so"
     usr/share/applications/org.example.Orvanta.desktop

@@ -11,8 +11,8 @@
 #include "investment/investment_return.h"
 #include "investment/mortgage_forms.h"
 #include "ratios/altman_z.h"
-#include "ratios/balance_sheet_ratios.h"
-#include "ratios/profitability_ratios.h"
+#include "ratios/financial_ratios.h"
+#include "ratios/solvency_ratios.h"
 #include "ratios/staff_ratios.h"
 
 namespace orvanta {
@@ -111,14 +111,6 @@ void AddWithChoices(const FormDescription& form, std::vector<const FormDescripti
 }
 
 }  // namespace
-
-std::vector<const FormDescription*> FormsOfPage(int page) {
-    std::vector<const FormDescription*> forms;
-    if (page < 0 || page >= kCataloguePageCount) return forms;
-    for (const CatalogueEntry& entry : Catalogue()[static_cast<std::size_t>(page)].entries)
-        AddWithChoices(entry.opens.Form(), forms);
-    return forms;
-}
 
 const std::vector<const FormDescription*>& AllFormDescriptions() {
     static const std::vector<const FormDescription*> all = [] {

@@ -43,8 +43,6 @@ const std::array<CataloguePageInfo, kCataloguePageCount>& Catalogue();
 // Every form description the program has: the catalogue's entries in page
 // order, each chooser followed by the forms it offers. Each form once.
 const std::vector<const FormDescription*>& AllFormDescriptions();
-// The forms of one catalogue page, each chooser followed by its choices.
-std::vector<const FormDescription*> FormsOfPage(int page);
 const FormDescription* FindFormDescription(std::string_view className);
 
 }  // namespace orvanta

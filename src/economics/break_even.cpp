@@ -47,7 +47,6 @@ const FormDescription LUZIO_TASKAS_5_1{
         {
             {
                 .inputs = {kVariableCostOfTheUnit, kProductionQuantityInUnits, kFixedCost},
-                .resultCaption = "Cost of unit required to reach BEP",
                 .resultLabels = {"Cost of unit required to reach BEP"},
                 .format = ResultFormat::TwoDecimals,
                 .compute =
@@ -59,7 +58,6 @@ const FormDescription LUZIO_TASKAS_5_1{
             },
             {
                 .inputs = {kPriceOfUnit, kUnitVariableCost, kFixedCost},
-                .resultCaption = "Sales ammount (units) required to reach BEP",
                 .resultLabels = {"Sales ammount (units) required to reach BEP"},
                 .format = ResultFormat::TwoDecimals,
                 // A price below the variable cost gives a negative amount; only
@@ -84,7 +82,6 @@ const FormDescription LUZIO_TASKAS_VIENETAIS_5_2{
         {
             {
                 .inputs = {kVariableCostOfUnits, kFixedCost, kPriceOfTheUnit},
-                .resultCaption = "Ammount of units required to reach BEP",
                 .resultLabels = {"Ammount of units required to reach BEP"},
                 .format = ResultFormat::TwoDecimals,
                 .compute =
@@ -100,7 +97,6 @@ const FormDescription LUZIO_TASKAS_VIENETAIS_5_2{
             {
                 .inputs = {kTotalSalesRevenue, kTotalVariableCost, kFixedCost,
                            kTotalProductionInUnits},
-                .resultCaption = "Ammount of units required to reach BEP",
                 .resultLabels = {"Ammount of units required to reach BEP"},
                 .format = ResultFormat::TwoDecimals,
                 // The production is tested before the margin.
@@ -123,7 +119,6 @@ const FormDescription RIBINIS_PELNAS_5_3{
     .title = "3. Marginal revenue",
     .sections = {{
         .inputs = {kSalesRevenueOrUnitCost, kVariableCostOrUnitVariableCost},
-        .resultCaption = "Marginal revenue (or marginal revenue of 1 unit)",
         .resultLabels = {"Marginal revenue (or marginal revenue of 1 unit)"},
         .format = ResultFormat::TwoDecimals,
         .compute = formula::Calculation{.results = {Input(kSalesRevenueOrUnitCost) -

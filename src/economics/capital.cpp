@@ -79,7 +79,6 @@ const FormDescription MASTO_EKONOMIJA_5_4{
     .title = "4. Economies of scale",
     .sections = {{
         .inputs = {kExpenses1, kAmount1, kExpenses2, kAmount2},
-        .resultCaption = "Economies of scale %",
         .resultLabels = {"Economies of scale %"},
         .format = ResultFormat::FourDecimals,
         // Only equal amounts are refused. An amount of 0 at point No.1 or
@@ -107,7 +106,6 @@ const FormDescription OPTIMALUS_SKOLINTO_KAPITALO_DYDIS_5_5{
     .title = "5. Optimal capital structure",
     .sections = {{
         .inputs = {kTaxes, kCapitalProfitability, kInterestRate, kBorrowedCapital, kOwnedCapital},
-        .resultCaption = "Leverage effect",
         .resultLabels = {"Leverage effect"},
         .format = ResultFormat::FourDecimals,
         .compute =
@@ -127,7 +125,6 @@ const FormDescription KAPITALO_KAINA_5_20{
         {
             {
                 .inputs = SourceFields(),
-                .resultCaption = "Average weighted capital cost %",
                 .resultLabels = {"Average weighted capital cost %"},
                 .format = ResultFormat::TwoDecimals,
                 // Each source is weighted by its share of the total; a source
@@ -154,7 +151,6 @@ const FormDescription KAPITALO_KAINA_5_20{
             },
             {
                 .inputs = {kSourceCost, kSourceShare},
-                .resultCaption = "Average weighted capital cost %",
                 .resultLabels = {"Average weighted capital cost %"},
                 .format = ResultFormat::TwoDecimals,
                 .compute = formula::Calculation{.results = {Input(kSourceShare) / 100 *

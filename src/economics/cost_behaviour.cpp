@@ -167,7 +167,6 @@ const FormDescription KINTAMOS_ISLAIDOS_MIN_MAX_5_6{
     .title = "6. Variable cost (min-max method)",
     .sections = {{
         .inputs = {kMinimumTotalCost, kMinimumUnits, kMaximumTotalCost, kMaximumUnits},
-        .resultCaption = "Variable cost",
         .resultLabels = {"Variable cost"},
         .format = ResultFormat::FourDecimals,
         // The two observations may come in either order; the sign follows.
@@ -182,7 +181,6 @@ const FormDescription KINTAMOS_ISLAIDOS_MAZIUSI_KVADRATAI_5_7{
     .title = "7. Variable cost (least squares method)",
     .sections = {{
         .inputs = MonthFields(kVariableCostMessages),
-        .resultCaption = "Variable cost (least squares method)",
         .resultLabels = {"Variable cost (least squares method)"},
         .format = ResultFormat::FourDecimals,
         .compute = VariableCost(),
@@ -196,7 +194,6 @@ const FormDescription PASTOVIOS_ISLAIDOS_MAZIAUSI_KVADRATAI_5_8{
     .title = "8. Fixed cost (least squares method)",
     .sections = {{
         .inputs = MonthFields(kFixedCostMessages),
-        .resultCaption = "Fixed cost (least squares method)",
         .resultLabels = {"Fixed cost (least squares method)"},
         .format = ResultFormat::FourDecimals,
         .compute = FixedCost(),

@@ -38,7 +38,6 @@ const FormDescription OPTIMALUS_UZSAKYMAS_5_18{
     .title = "18. Economic Order Quantity (EOQ)",
     .sections = {{
         .inputs = {kInventoryDemandDuringTheYear, kStoringCost, kOrderExecutionCosts},
-        .resultCaption = "Economic Order Quantity",
         .resultLabels = {"Economic Order Quantity"},
         .format = ResultFormat::FourDecimals,
         // Twice the demand as the demand added to itself, then the order
@@ -64,7 +63,6 @@ const FormDescription INVESTICIJOS_I_ATSARGAS_ESANT_OUD_5_19{
     .title = "19.  Economic Order Value",
     .sections = {{
         .inputs = {kEoqUnits, kStoringOfOneUnit, kYearlyDemand, kOneOrderExecutionCosts},
-        .resultCaption = "Economic Order Value",
         .resultLabels = {"Economic Order Value"},
         .format = ResultFormat::TwoDecimals,
         // Yearly ordering cost plus yearly storing cost of the average stock.

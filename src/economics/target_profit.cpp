@@ -51,7 +51,6 @@ const FormDescription NORIMAS_GAUTI_PELNAS_5_9{
         {
             {
                 .inputs = {kProfitWanted, kVariableCostOfUnit, kFixedCost, kProductionInUnits},
-                .resultCaption = "Price of unit needed for certain profit",
                 .resultLabels = {"Price of unit needed for certain profit"},
                 .format = ResultFormat::TwoDecimals,
                 .compute =
@@ -62,7 +61,6 @@ const FormDescription NORIMAS_GAUTI_PELNAS_5_9{
             },
             {
                 .inputs = {kProfitNeeded, kPriceOfUnit, kVariableCostOfUnit, kFixedCost},
-                .resultCaption = "No. of units needed for certain profit",
                 .resultLabels = {"No. of units needed for certain profit"},
                 .format = ResultFormat::TwoDecimals,
                 .compute =
@@ -78,7 +76,6 @@ const FormDescription NORIMAS_GAUTI_PELNAS_5_9{
             },
             {
                 .inputs = {kProfitWanted, kTotalCost},
-                .resultCaption = "Markup percentage %",
                 .resultLabels = {"Markup percentage %"},
                 .format = ResultFormat::FourDecimals,
                 .compute =
@@ -90,7 +87,6 @@ const FormDescription NORIMAS_GAUTI_PELNAS_5_9{
             },
             {
                 .inputs = {kProfitWanted, kTotalCost, kNoOfUnitsProduced},
-                .resultCaption = "Price of unit needed for certain profit",
                 .resultLabels = {"Price of unit needed for certain profit"},
                 .format = ResultFormat::TwoDecimals,
                 .compute = formula::Quotient(Input(kTotalCost) + Input(kProfitWanted),
@@ -107,7 +103,6 @@ const FormDescription NORIMAS_GAUTI_PELNAS_PO_MOK_5_11{
         {
             {
                 .inputs = {kProfitWanted, kTaxes, kNoOfUnits, kVariableCostOfUnit, kFixedCost},
-                .resultCaption = "Price of unit needed to achieve net profit after taxes",
                 .resultLabels = {"Price of unit needed to achieve net profit after taxes"},
                 .format = ResultFormat::TwoDecimals,
                 .compute =
@@ -127,7 +122,6 @@ const FormDescription NORIMAS_GAUTI_PELNAS_PO_MOK_5_11{
             },
             {
                 .inputs = {kNetProfitWanted, kTaxes, kPriceOfUnit, kVariableCostOfUnit, kFixedCost},
-                .resultCaption = "No. of units needed for net profit after taxes",
                 .resultLabels = {"No. of units needed for net profit after taxes"},
                 .format = ResultFormat::TwoDecimals,
                 .compute =
@@ -145,7 +139,6 @@ const FormDescription NORIMAS_GAUTI_PELNAS_PO_MOK_5_11{
             },
             {
                 .inputs = {kProfitWanted, kTaxes, kUnitsOfNetProfit, kTotalProductionCost},
-                .resultCaption = "Price of unit needed to achieve net profit after taxes",
                 .resultLabels = {"Price of unit needed to achieve net profit after taxes"},
                 .format = ResultFormat::TwoDecimals,
                 .compute =

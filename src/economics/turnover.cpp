@@ -50,7 +50,6 @@ const FormDescription PINIGU_APYVARTOS_CIKLO_TRUKME_5_12{
     .title = "12. Cash turnover cycle length",
     .sections = {{
         .inputs = {kCashPeriodLength, kAverageCashBalanceDuringPeriod, kCashRevenue},
-        .resultCaption = "Cash turnover cycle length",
         .resultLabels = {"Cash turnover cycle length"},
         .format = ResultFormat::SixDecimals,
         .compute = formula::Quotient(
@@ -63,7 +62,6 @@ const FormDescription PPRODUKCIJOS_BUVIMO_SANDELIUOSE_L_DIEN_5_13{
     .title = "13. Storing of production length period (days)",
     .sections = {{
         .inputs = {kManufacturedProductionStock, kAverageValueOfDayProductionSales},
-        .resultCaption = "Storing of production length period (days)",
         .resultLabels = {"Storing of production length period (days)"},
         .format = ResultFormat::TwoDecimals,
         .compute = formula::Quotient(Input(kManufacturedProductionStock),
@@ -76,7 +74,6 @@ const FormDescription ATSARGU_APYVARTUMAS_KARTAIS_5_14{
     .title = "14. Inventory turnover (times)",
     .sections = {{
         .inputs = {kCostOfGoodsSold, kAverageInventoryValue},
-        .resultCaption = "Inventory turnover (times)",
         .resultLabels = {"Inventory turnover (times)"},
         .format = ResultFormat::TwoDecimals,
         .compute = formula::Quotient(Input(kCostOfGoodsSold), Input(kAverageInventoryValue)),
@@ -88,7 +85,6 @@ const FormDescription ATSARGU_APYVARTUMAS_DIENOMIS_5_15{
     .title = "15. Inventory turnover (days)",
     .sections = {{
         .inputs = {kCostOfSales, kAverageInventoryValue, kInventoryPeriodLength},
-        .resultCaption = "Inventory turnover (days)",
         .resultLabels = {"Inventory turnover (days)"},
         .format = ResultFormat::TwoDecimals,
         // The cost of goods sold is the divisor here, not the inventory.
@@ -106,7 +102,6 @@ const FormDescription vTURTO_APYVARTUMAS_KARTAIS_5_16{
     .title = "16. Asset turnover (times)",
     .sections = {{
         .inputs = {kTotalSalesRevenue, kAverageAssetValue},
-        .resultCaption = "Asset turnover (times)",
         .resultLabels = {"Asset turnover (times)"},
         .format = ResultFormat::TwoDecimals,
         .compute = formula::Quotient(Input(kTotalSalesRevenue), Input(kAverageAssetValue)),
@@ -119,7 +114,6 @@ const FormDescription DEBITORINIO_ISISKOLINIMO_APYV_DIENOMIS_5_17{
     .heading = "17.  Accounts receivable turnover (in days)",
     .sections = {{
         .inputs = {kAccountsReceivable, kSales, kNoOfDays365Recomended},
-        .resultCaption = "Accounts receivable turnover (in days)",
         .resultLabels = {"Accounts receivable turnover (in days)"},
         .format = ResultFormat::TwoDecimals,
         .compute =

@@ -55,6 +55,8 @@ enum class InputLayout {
     TwoColumnGrid,  // first half of the inputs in a left column, second half right
 };
 
+inline constexpr std::string_view kNoCaption{};
+
 enum class ResultGroupStyle {
     InputsAbove,   // input rows, then the result group box under them
     InputsInside,  // the result group box holds the input rows as well
@@ -62,7 +64,9 @@ enum class ResultGroupStyle {
 
 struct Section {
     std::vector<InputField> inputs{};
-    std::string_view resultCaption{};  // group box caption; empty for a bare box
+    // The result group box's caption: unset, the first result's label;
+    // kNoCaption for a bare box.
+    std::optional<std::string_view> resultCaption{};
     std::vector<std::string_view> resultLabels{};
     ResultFormat format = ResultFormat::TwoDecimals;
     // How the results follow from the inputs; a section that only hands its
@@ -79,6 +83,11 @@ struct Section {
     // is stored, and when every field passed the window `opens` is run.
     StoreField store = nullptr;
     std::string_view opens{};
+
+    std::string_view ResultCaption() const {
+        if (resultCaption) return *resultCaption;
+        return resultLabels.empty() ? std::string_view{} : resultLabels.front();
+    }
 };
 
 struct FormDescription;
@@ -105,14 +114,14 @@ struct Choice {
 enum class HeadingStyle { Framed, Plain };
 enum class LabelAlignment { Left, Right };
 
-// Refuses, as a description is built, a formula that reads a field its
-// section does not have, which would show "NaN" for every press: throws
-// std::logic_error naming the form and the field. Descriptions are program
-// constants, so such a mistake stops every build at start-up.
 // The results of `section` for its inputs' values x (x[i] belongs to its
 // input i); no value where it has no calculation.
 Results SectionResults(const Section& section, std::span<const double> x);
 
+// Refuses, as a description is built, a formula that reads a field its
+// section does not have, which would show "NaN" for every press: throws
+// std::logic_error naming the form and the field. Descriptions are program
+// constants, so such a mistake stops every build at start-up.
 class FormulaFieldsChecked {
 public:
     FormulaFieldsChecked(std::string_view className, const std::vector<Section>& sections);

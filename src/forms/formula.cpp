@@ -69,9 +69,10 @@ bool Holds(const Test& t, const Context& c);
 
 double Eval(const Expr& e, const Context& c) { return Eval(e.node(), c); }
 
+// Every label a formula reads is one of its section's fields: a description
+// whose formula reads any other is refused as it is built.
 double EvalInput(std::string_view label, const Context& c) {
     const auto found = std::find(c.labels.begin(), c.labels.end(), label);
-    if (found == c.labels.end()) return kNaN;  // a formula over a field the form lacks
     const auto index = static_cast<std::size_t>(found - c.labels.begin());
     return index < c.x.size() ? c.x[index] : kNaN;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "forms/form_description.h"
 #include "forms/report_pages.h"
 
 namespace orvanta {
@@ -11,13 +12,9 @@ bool PrintReport(std::string_view text, ReportPrinter& printer, ReportMessages& 
     for (const std::string& page : SplitReportPages(text)) {
         if (printer.PrintPage(page)) continue;
         allPrinted = false;
-        messages.ShowError(kPrinterErrorCaption, kPrinterErrorText);
+        messages.ShowError(kErrorCaption, kPrinterErrorText);
     }
     return allPrinted;
-}
-
-bool CopyReport(std::string_view text, ReportClipboard& clipboard) {
-    return clipboard.SetText(text);
 }
 
 }  // namespace orvanta

@@ -8,8 +8,8 @@
 
 namespace orvanta {
 
+// Shown under the caption of every other error, kErrorCaption.
 inline constexpr std::string_view kPrinterErrorText = "PRINTER ERROR !!!";
-inline constexpr std::string_view kPrinterErrorCaption = "ERROR !!!";
 
 class ReportPrinter {
 public:
@@ -41,9 +41,5 @@ public:
 // fails says so once and printing goes on with the next page. True only when
 // every page reached the printer.
 bool PrintReport(std::string_view text, ReportPrinter& printer, ReportMessages& messages);
-
-// Puts the whole report on the clipboard. A clipboard that is not available
-// is not reported to the user; the result only tells the caller.
-bool CopyReport(std::string_view text, ReportClipboard& clipboard);
 
 }  // namespace orvanta

@@ -49,7 +49,6 @@ const FormDescription ROI_6_1{
     .title = "1. ROI (Return on Investment)",
     .sections = {{
         .inputs = {kProfitFromInvestment, kTotalSumInvested},
-        .resultCaption = "ROI (Return on Investment) %",
         .resultLabels = {"ROI (Return on Investment) %"},
         .format = ResultFormat::FourDecimals,
         .compute = formula::Percentage(Input(kProfitFromInvestment), Input(kTotalSumInvested)),
@@ -61,7 +60,6 @@ const FormDescription EVA_6_2{
     .title = "2. EVA (Economic Value Added) ratio",
     .sections = {{
         .inputs = {kNetProfit, kCapitalInvested, kCostOfCapital},
-        .resultCaption = "EVA (Economic Value Added) ratio",
         .resultLabels = {"EVA (Economic Value Added) ratio"},
         .format = ResultFormat::SixDecimals,
         // Negative when capital costs more than it earns.
@@ -76,7 +74,6 @@ const FormDescription ROCE_6_3{
     .title = "3. ROCE (Return on Capital Emplyed)",
     .sections = {{
         .inputs = {kEbit, kCapitalEmployed},
-        .resultCaption = "ROCE (Return on Capital Emplyed) %",
         .resultLabels = {"ROCE (Return on Capital Emplyed) %"},
         .format = ResultFormat::TwoDecimals,
         .compute = formula::Percentage(Input(kEbit), Input(kCapitalEmployed)),
@@ -89,7 +86,6 @@ const FormDescription ARR_6_4{
     .sections = {{
         .inputs = {kIncomeFromInvestments, kSumInvested, kInvestmentLiquidationCost,
                    kNoOfPeriodsInvested},
-        .resultCaption = "ARR (Accounting Rate of Return) %",
         .resultLabels = {"ARR (Accounting Rate of Return) %"},
         .format = ResultFormat::SixDecimals,
         // An average investment of 0 divides by zero; the result is then no
@@ -116,7 +112,6 @@ const FormDescription DISCOUNTING_6_5{
     .title = "5. Discounting",
     .sections = {{
         .inputs = {kValueToBeDiscounted, kDiscountRatePeriod, kNoOfPeriods},
-        .resultCaption = "Discounted value",
         .resultLabels = {"Discounted value"},
         .format = ResultFormat::TwoDecimals,
         // The factor is at least 1: no guard needed.
@@ -134,7 +129,6 @@ const FormDescription COMPOUNDING_6_6{
     .title = "6. Compounding",
     .sections = {{
         .inputs = {kCurrentValue, kInterestRatePeriod, kNoOfPeriods},
-        .resultCaption = "Compounding",
         .resultLabels = {"Compounding"},
         .format = ResultFormat::TwoDecimals,
         .compute =

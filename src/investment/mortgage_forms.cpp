@@ -1,5 +1,7 @@
 #include "investment/mortgage_forms.h"
 
+#include <string>
+
 #include "investment/annuity.h"
 #include "investment/mortgage_plan.h"
 
@@ -20,9 +22,10 @@ const InputField kPaymentsMade{kMortgagePaymentsMadeLabel, NaturalNumber,
 
 // The plan takes one report line a period; past the bound it would be
 // unreadable and unprintable.
-const InputField kPlanPeriods{
-    kPeriods.label, kPeriods.kind, kPeriods.message, kErrorCaption,
-    UpperBound{kMaxPlanPeriods, "No. of periods must not exceed 1200 !!!"}};
+const std::string kTooManyPeriods =
+    "No. of periods must not exceed " + std::to_string(static_cast<int>(kMaxPlanPeriods)) + " !!!";
+const InputField kPlanPeriods{kPeriods.label, kPeriods.kind, kPeriods.message, kErrorCaption,
+                              UpperBound{kMaxPlanPeriods, kTooManyPeriods}};
 
 void StorePlanInput(const InputField& field, double value) {
     MortgagePlanInputs& inputs = CurrentPlanInputs();
@@ -46,7 +49,6 @@ const FormDescription PASKOLOS_6_7{
     .title = "7. Mortgage calculator",
     .sections = {{
         .inputs = {kAmount, kRate, kPeriods},
-        .resultCaption = "Period payment value",
         .resultLabels = {"Period payment value"},
         .format = ResultFormat::TwoDecimals,
         .compute = PaymentCalculation(),
@@ -68,7 +70,6 @@ const FormDescription PASKOLOS_DALINAI_APMOKETOS_6_7{
     .title = "7. Prepaid mortgage calculator",
     .sections = {{
         .inputs = {kAmount, kRate, kPeriods, kPaymentsMade},
-        .resultCaption = "Mortgage balance after N payments",
         .resultLabels = {"Mortgage balance after N payments"},
         .format = ResultFormat::TwoDecimals,
         // More payments than periods are allowed: the balance turns negative.

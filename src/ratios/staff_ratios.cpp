@@ -29,7 +29,6 @@ const FormDescription DARBUOTOJU_TEKAMUMAS{
     .headingStyle = HeadingStyle::Plain,
     .sections = {{
         .inputs = {kEmployeesHired, kEmployeesFired, kAverageEmployees},
-        .resultCaption = "Employee turnover rate",
         .resultLabels = {"Employee turnover rate"},
         .format = ResultFormat::SixDecimals,
         // A plain ratio, not a percentage.
@@ -47,6 +46,7 @@ const FormDescription DU_ADMINISTRACIJOS_DARBUOTOJAI{
     .labelAlignment = LabelAlignment::Right,
     .sections = {{
         .inputs = {kAdministrativeStaffNo, kNonAdministrativeStaffNo},
+        .resultCaption = kNoCaption,
         .resultLabels = {"Ratio of administrative staff"},
         .format = ResultFormat::SixDecimals,
         // The share of administrative staff in all staff; no staff at all has none.

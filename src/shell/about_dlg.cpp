@@ -37,7 +37,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent), link_(new QLabel(this))
     auto* texts = new QVBoxLayout;
     auto* version = new QLabel(QStringLiteral("Orvanta v.") + ui::ToQString(kVersion), frame);
     version->setObjectName(QStringLiteral("version"));
-    auto* maker = new QLabel(ui::ToQString(kMakerLine), frame);
+    auto* maker = new QLabel(ui::ToQString(MakerLine()), frame);
     maker->setObjectName(QStringLiteral("maker"));
     const QString address = ui::ToQString(kWebAddress);
     link_->setParent(frame);

@@ -335,7 +335,7 @@ QWidget* CalculatorDialog::BuildSection(std::size_t index) {
     QGroupBox* resultGroup = nullptr;
     QVBoxLayout* groupLayout = nullptr;
     if (!section.resultLabels.empty() || inside) {
-        resultGroup = new QGroupBox(ToQString(section.resultCaption), container);
+        resultGroup = new QGroupBox(ToQString(section.ResultCaption()), container);
         resultGroup->setObjectName(QStringLiteral("results%1").arg(index));
         groupLayout = new QVBoxLayout(resultGroup);
     }

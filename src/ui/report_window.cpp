@@ -143,7 +143,9 @@ void ReportWindow::Print() {
     PrintReport(text_, CurrentReportPrinter(printer), messages);
 }
 
-void ReportWindow::Copy() { CopyReport(text_, CurrentReportClipboard()); }
+// The whole report, whatever is selected. A clipboard that is not available
+// is not reported to the user.
+void ReportWindow::Copy() { CurrentReportClipboard().SetText(text_); }
 
 void ReportWindow::About() { OpenWindow(kAboutWindow, this); }
 

@@ -14,7 +14,11 @@ namespace {
 using testing::FakeFormView;
 
 // The enterprise economics page.
-std::vector<const FormDescription*> EconomicsForms() { return FormsOfPage(3); }
+std::vector<const FormDescription*> EconomicsForms() {
+    std::vector<const FormDescription*> forms;
+    for (const CatalogueEntry& entry : Catalogue()[3].entries) forms.push_back(&entry.opens.Form());
+    return forms;
+}
 
 TEST(EconomicsForms, EveryFormIsCompleteAndNamedOnce) {
     std::set<std::string_view> names;
@@ -28,8 +32,8 @@ TEST(EconomicsForms, EveryFormIsCompleteAndNamedOnce) {
             EXPECT_TRUE(s.compute.has_value());
             ASSERT_EQ(s.resultLabels.size(), 1u);
             // The result group box and the label beside the field carry one text.
-            EXPECT_FALSE(s.resultCaption.empty());
-            EXPECT_EQ(s.resultCaption, s.resultLabels[0]);
+            EXPECT_FALSE(s.ResultCaption().empty());
+            EXPECT_EQ(s.ResultCaption(), s.resultLabels[0]);
             ASSERT_FALSE(s.inputs.empty());
             for (const InputField& input : s.inputs) {
                 EXPECT_FALSE(input.label.empty());

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "ratios/balance_sheet_ratios.h"
+#include "ratios/financial_ratios.h"
 #include "support/press_case.h"
 
 namespace orvanta {

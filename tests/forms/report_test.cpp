@@ -115,26 +115,5 @@ TEST(ReportCommands, PrintsEveryPageInOrderAndReportsEachFailedPage) {
     EXPECT_EQ(log.events.size(), 19u);
 }
 
-class FakeClipboard : public ReportClipboard {
-public:
-    bool available = true;
-    std::vector<std::string> texts;
-    bool SetText(std::string_view text) override {
-        texts.emplace_back(text);
-        return available;
-    }
-};
-
-TEST(ReportCommands, CopyHandsOverTheWholeText) {
-    const std::string text = Lines(200);
-    for (const bool available : {true, false}) {
-        SCOPED_TRACE(available);
-        FakeClipboard clipboard;
-        clipboard.available = available;
-        EXPECT_EQ(CopyReport(text, clipboard), available);
-        EXPECT_EQ(clipboard.texts, std::vector<std::string>{text});
-    }
-}
-
 }  // namespace
 }  // namespace orvanta

@@ -64,8 +64,8 @@ TEST(Mortgage, ChooserOpensTheCheckedToolAndEveryTargetIsRegistered) {
     EXPECT_TRUE(none.messages.empty());
 
     std::set<std::string_view> registered;
-    for (const FormDescription* form : FormsOfPage(4)) registered.insert(form->className);
-    EXPECT_EQ(registered.size(), 10u);  // no class registered twice
+    for (const FormDescription* form : AllFormDescriptions()) registered.insert(form->className);
+    EXPECT_EQ(registered.size(), AllFormDescriptions().size());  // no class registered twice
     for (const Choice& choice : PASKOLOS_MAIN_6_7.choices)
         EXPECT_TRUE(registered.count(choice.opens));
 }

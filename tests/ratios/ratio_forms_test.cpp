@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,14 +17,23 @@ using testing::Message;
 // The financial statement, staff and solvency pages.
 std::vector<const FormDescription*> RatioForms() {
     std::vector<const FormDescription*> forms;
-    for (int page : {0, 1, 2}) {
-        const auto more = FormsOfPage(page);
-        forms.insert(forms.end(), more.begin(), more.end());
+    for (std::size_t page : {0, 1, 2}) {
+        for (const CatalogueEntry& entry : Catalogue()[page].entries)
+            forms.push_back(&entry.opens.Form());
     }
     return forms;
 }
 
 TEST(RatioForms, EveryFormIsComplete) {
+    // A result box is captioned with its first result's label unless the form
+    // says otherwise.
+    const std::map<std::string_view, std::string_view> ownCaptions = {
+        {"ALTMAN_Z_3", "Altman Z"},
+        {"ROA_3_2", ""},
+        {"BSR_3_3", "Leverage ratio %"},
+        {"BTMK_3_5", ""},
+        {"DU_ADMINISTRACIJOS_DARBUOTOJAI", ""},
+    };
     std::set<std::string_view> names;
     for (const FormDescription* form : RatioForms()) {
         SCOPED_TRACE(std::string(form->className));
@@ -32,8 +42,11 @@ TEST(RatioForms, EveryFormIsComplete) {
         ASSERT_FALSE(form->sections.empty());
         for (const Section& section : form->sections) {
             EXPECT_FALSE(section.inputs.empty());
-            EXPECT_FALSE(section.resultLabels.empty());
+            ASSERT_FALSE(section.resultLabels.empty());
             EXPECT_TRUE(section.compute.has_value());
+            const auto own = ownCaptions.find(form->className);
+            EXPECT_EQ(section.ResultCaption(),
+                      own == ownCaptions.end() ? section.resultLabels[0] : own->second);
         }
     }
 }

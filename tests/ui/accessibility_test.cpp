@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "ratios/altman_z.h"
-#include "ratios/balance_sheet_ratios.h"
+#include "ratios/financial_ratios.h"
 #include "support/modal.h"
 #include "ui/calculator_dialog.h"
 #include "ui/figure_field.h"

@@ -15,7 +15,7 @@
 #include <QTest>
 
 #include "catalogue/catalogue.h"
-#include "ratios/balance_sheet_ratios.h"
+#include "ratios/financial_ratios.h"
 #include "support/modal.h"
 #include "ui/dialog_title.h"
 #include "ui/window_registry.h"

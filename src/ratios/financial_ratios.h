@@ -1,5 +1,8 @@
 #pragma once
 
+// The forms of page 1, "Enterprise financial ratios", after the Altman Z
+// (altman_z.h): return on assets, leverage, solvency and working capital.
+
 #include "forms/form_description.h"
 
 namespace orvanta {

@@ -1,4 +1,4 @@
-#include "ratios/profitability_ratios.h"
+#include "ratios/solvency_ratios.h"
 
 namespace orvanta {
 namespace {
@@ -15,7 +15,6 @@ FormDescription PercentageForm(std::string_view className, std::string_view titl
         .title = title,
         .sections = {{
             .inputs = {numerator, denominator},
-            .resultCaption = caption,
             .resultLabels = {caption},
             .format = ResultFormat::TwoDecimals,
             .compute = formula::Percentage(formula::Input(numerator), formula::Input(denominator)),

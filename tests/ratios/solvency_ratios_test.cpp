@@ -1,4 +1,4 @@
-#include "ratios/profitability_ratios.h"
+#include "ratios/solvency_ratios.h"
 
 #include "support/press_case.h"
 
@@ -7,7 +7,7 @@ namespace {
 
 using testing::PressCase;
 
-TEST(ProfitabilityRatios, WorkedValuesGuardsAndSigns) {
+TEST(SolvencyRatios, WorkedValuesGuardsAndSigns) {
     const PressCase cases[] = {
         {&GRYN_PARD_PELNINGUMAS_4_1, {"-50", "1000"}, {"-5.00"}},
         {&GRYN_PARD_PELNINGUMAS_4_1, {"1", "3"}, {"33.33"}},

@@ -1,5 +1,8 @@
 #pragma once
 
+// The forms of page 3, "Solvency ratios": profit and operating cash flow, each
+// as a percentage of what it is measured against.
+
 #include "forms/form_description.h"
 
 namespace orvanta {

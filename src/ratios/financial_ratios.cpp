@@ -1,4 +1,4 @@
-#include "ratios/balance_sheet_ratios.h"
+#include "ratios/financial_ratios.h"
 
 namespace orvanta {
 
@@ -33,6 +33,7 @@ const FormDescription ROA_3_2{
     .title = "2. ROA (Return on Assets)",
     .sections = {{
         .inputs = {kNetProfit, kSignedTotalAssets},
+        .resultCaption = kNoCaption,
         .resultLabels = {"ROA (Return on Assets) %"},
         .format = ResultFormat::TwoDecimals,
         .compute = formula::Percentage(Input(kNetProfit), Input(kSignedTotalAssets)),
@@ -56,7 +57,6 @@ const FormDescription ABSOLIUTAUS_MOKUMO_KOEF_3_4{
     .title = "4. Absolute solvency ratio",
     .sections = {{
         .inputs = {kCash, kCurrentLiabilities},
-        .resultCaption = "Absolute solvency ratio",
         .resultLabels = {"Absolute solvency ratio"},
         .format = ResultFormat::SixDecimals,
         .compute = formula::Quotient(Input(kCash), Input(kCurrentLiabilities)),
@@ -68,6 +68,7 @@ const FormDescription BTMK_3_5{
     .title = "5. Short term solvency ratio",
     .sections = {{
         .inputs = {kCurrentAssets, kCurrentLiabilities},
+        .resultCaption = kNoCaption,
         .resultLabels = {"Short term solvency ratio"},
         .format = ResultFormat::SixDecimals,
         .compute = formula::Quotient(Input(kCurrentAssets), Input(kCurrentLiabilities)),
@@ -79,7 +80,6 @@ const FormDescription ILGALAIKIU_SKOLU_KEOF_3_6{
     .title = "6. Non-current liabilities to Total assets ratio",
     .sections = {{
         .inputs = {kNonCurrentLiabilities, kTotalAssets},
-        .resultCaption = "Non-current liabilities to Total assets ratio %",
         .resultLabels = {"Non-current liabilities to Total assets ratio %"},
         .format = ResultFormat::TwoDecimals,
         .compute = formula::Percentage(Input(kNonCurrentLiabilities), Input(kTotalAssets)),
@@ -91,7 +91,6 @@ const FormDescription APYVARTINIO_KAPITALO_KOEF_3_7{
     .title = "7. Working capital ratio",
     .sections = {{
         .inputs = {kCurrentAssets, kCurrentLiabilities, kTotalAssets},
-        .resultCaption = "Working capital ratio",
         .resultLabels = {"Working capital ratio"},
         .format = ResultFormat::SixDecimals,
         // Negative working capital stays negative.
@@ -105,7 +104,6 @@ const FormDescription APYVARTINIO_KAPITALO_APYV_3_8{
     .title = "8. Working capital turnover ratio",
     .sections = {{
         .inputs = {kCurrentAssets, kCurrentLiabilities, kSales},
-        .resultCaption = "Working capital turnover ratio",
         .resultLabels = {"Working capital turnover ratio"},
         .format = ResultFormat::SixDecimals,
         // One difference for the guard and the divisor, so they cannot disagree.

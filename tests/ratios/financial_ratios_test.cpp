@@ -1,4 +1,4 @@
-#include "ratios/balance_sheet_ratios.h"
+#include "ratios/financial_ratios.h"
 
 #include "support/press_case.h"
 
@@ -9,7 +9,7 @@ using testing::PressCase;
 
 const std::string kCurrentLiabilities = "Current liabilities must be real possitive number !!!";
 
-TEST(BalanceSheetRatios, WorkedValuesGuardsAndSigns) {
+TEST(FinancialRatios, WorkedValuesGuardsAndSigns) {
     const PressCase cases[] = {
         {&ROA_3_2, {"150", "1000"}, {"15.00"}},
         {&ROA_3_2, {"100", "-1000"}, {"-10.00"}},
