@@ -14,6 +14,11 @@ namespace {
 
 const char* const kTitleBarName = "titlebar";
 
+std::optional<bool>& OwnTitleBarsChosen() {
+    static std::optional<bool> chosen;
+    return chosen;
+}
+
 // Space round the title, and the Close button's side, in font heights.
 int BarHeight(const QFontMetrics& metrics) { return metrics.height() * 2; }
 
@@ -87,19 +92,15 @@ protected:
             fontMetrics().elidedText(parentWidget()->windowTitle(), Qt::ElideRight, space.width()));
     }
 
-    // On Wayland only the compositor can move a window. On X11 the bar moves
-    // its window itself: Qt 6.4 starts the window manager's move from where it
-    // believes a frameless window is, which can be the screen's corner, and
-    // the window would jump.
     void mousePressEvent(QMouseEvent* event) override {
         if (event->button() != Qt::LeftButton) return;
+        QWindow* window = this->window()->windowHandle();
         grabbed_.reset();
-        QWindow* handle = window()->windowHandle();
-        if (QGuiApplication::platformName() == QLatin1String("xcb") || handle == nullptr ||
-            !handle->startSystemMove())
-            grabbed_ = event->globalPosition().toPoint() - window()->pos();
+        if (window == nullptr || !window->startSystemMove())
+            grabbed_ = event->globalPosition().toPoint() - this->window()->pos();
     }
 
+    // Where the platform cannot move windows itself, the bar moves its window.
     void mouseMoveEvent(QMouseEvent* event) override {
         if (grabbed_ && (event->buttons() & Qt::LeftButton))
             window()->move(event->globalPosition().toPoint() - *grabbed_);
@@ -144,8 +145,15 @@ private:
 
 }  // namespace
 
+bool DialogsDrawOwnTitleBar() {
+    if (const std::optional<bool>& chosen = OwnTitleBarsChosen()) return *chosen;
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void SetDialogsDrawOwnTitleBar(bool yes) { OwnTitleBarsChosen() = yes; }
+
 void GiveDialogTitleBar(QDialog& dialog) {
-    if (DialogTitleBar(dialog) != nullptr) return;
+    if (!DialogsDrawOwnTitleBar() || DialogTitleBar(dialog) != nullptr) return;
     dialog.setWindowFlag(Qt::FramelessWindowHint, true);
     auto* bar = new TitleBar(dialog);
     const QMargins margins = dialog.contentsMargins();

@@ -380,10 +380,19 @@ TEST(CalculatorDialog, ChooserOpensTheChosenWindowAndKeepsItsChoice) {
     EXPECT_TRUE(testing::OpenAndClose(&chooser, [&] { chooser.OkButton()->click(); }).empty());
 }
 
-// Dialogs offer Close and nothing else: a form, the chooser and a message box
-// draw their own title bar, the title across the top and Close at the right,
-// outside the tab chain, with nothing of the dialog under it.
+// Dialogs offer Close and nothing else. Where the platform's title bar would
+// offer more (Wayland), a form, the chooser and a message box draw their own:
+// the title across the top, Close at the right, outside the tab chain, and
+// nothing of the dialog under it.
 TEST(CalculatorDialog, DialogsOfferCloseOnly) {
+    {
+        ui::CalculatorDialog form(ROA_3_2);
+        EXPECT_FALSE(form.windowFlags() &
+                     (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        EXPECT_TRUE(form.windowFlags() & Qt::WindowCloseButtonHint);
+        EXPECT_EQ(ui::DialogTitleBar(form), nullptr);  // the platform's own, offscreen
+    }
+    ui::SetDialogsDrawOwnTitleBar(true);
     const auto checkBar = [](QWidget& dialog, QWidget* firstStop) -> QAbstractButton* {
         SCOPED_TRACE(dialog.windowTitle().toStdString());
         QWidget* bar = ui::DialogTitleBar(dialog);
@@ -434,6 +443,7 @@ TEST(CalculatorDialog, DialogsOfferCloseOnly) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     QTest::mouseClick(close, Qt::LeftButton);
     EXPECT_FALSE(form.isVisible());
+    ui::SetDialogsDrawOwnTitleBar(false);
 }
 
 }  // namespace
