@@ -1,9 +1,10 @@
 #!/usr/bin/python3
-"""kwin_ctl.py shot FILE.png | windows LOG: a headless KWin 5.27 session.
-shot: org.kde.KWin.ScreenShot2.CaptureArea over the whole screen (KWin must
-run with KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1); windows: a KWin script
-prints every window's frame, parent and allowed actions to KWin's log (LOG),
-read back from there as JSON."""
+"""kwin_ctl.py shot FILE.png | windows LOG: a headless KWin 5.27 session
+(run_under_kwin.sh). shot: org.kde.KWin.ScreenShot2.CaptureArea over the
+whole screen (KWin must run with KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1);
+windows: a KWin script prints every window's frame, parent, app id and
+allowed actions to KWin's log (LOG), read back from there as JSON. Also a
+module: shot(), window_list()."""
 import json
 import os
 import sys
@@ -39,7 +40,7 @@ def shot(filename, width=1280, height=1024):
         pixels[0::4], pixels[2::4] = pixels[2::4], pixels[0::4]
     GdkPixbuf.Pixbuf.new_from_bytes(GLib.Bytes.new(bytes(pixels)), GdkPixbuf.Colorspace.RGB,
                                     True, 8, w, h, stride).savev(filename, "png", [], [])
-    print(json.dumps({k: v for k, v in meta.items()}))
+    return meta
 
 
 SCRIPT = """
@@ -50,13 +51,15 @@ for (var i = 0; i < clients.length; i++) {
     out.push({title: c.caption, pid: c.pid, frame: [g.x, g.y, g.width, g.height],
               parent: c.transientFor ? c.transientFor.caption : null, modal: c.modal,
               minimizable: c.minimizable, maximizable: c.maximizable,
-              closeable: c.closeable, noBorder: c.noBorder, active: c.active});
+              closeable: c.closeable, noBorder: c.noBorder, active: c.active,
+              appId: c.desktopFileName, minimized: c.minimized});
 }
 print("ORVANTA-LAB " + JSON.stringify(out));
 """
 
 
-def windows(log):
+def window_list(log):
+    """Every window KWin manages, as a list of dicts (see SCRIPT)."""
     path = os.path.join(os.environ["XDG_RUNTIME_DIR"], "windows.js")
     with open(path, "w") as f:
         f.write(SCRIPT)
@@ -68,17 +71,24 @@ def windows(log):
     # start() runs the scripts loaded and not yet running.
     bus.call_sync("org.kde.KWin", "/Scripting", "org.kde.kwin.Scripting", "start",
                   None, None, Gio.DBusCallFlags.NONE, 5000, None)
-    for _ in range(50):
+    found = None
+    for _ in range(200):
         lines = [l for l in open(log, errors="replace") if "ORVANTA-LAB " in l]
         if len(lines) > before:
-            print(json.dumps(json.loads(lines[-1].split("ORVANTA-LAB ", 1)[1]), indent=1))
+            found = json.loads(lines[-1].split("ORVANTA-LAB ", 1)[1])
             break
-        time.sleep(0.1)
+        time.sleep(0.025)
     bus.call_sync("org.kde.KWin", "/Scripting", "org.kde.kwin.Scripting", "unloadScript",
                   GLib.Variant("(s)", (name,)), None, Gio.DBusCallFlags.NONE, 5000, None)
+    if found is None:
+        raise RuntimeError("KWin's window script printed nothing")
+    return found
 
 
-if sys.argv[1] == "shot":
-    shot(sys.argv[2])
-elif sys.argv[1] == "windows":
-    windows(sys.argv[2])
+if __name__ == "__main__":
+    if len(sys.argv) == 3 and sys.argv[1] == "shot":
+        print(json.dumps(shot(sys.argv[2])))
+    elif len(sys.argv) == 3 and sys.argv[1] == "windows":
+        print(json.dumps(window_list(sys.argv[2]), indent=1))
+    else:
+        sys.exit(__doc__)
