@@ -138,10 +138,11 @@ class Road:
             time.sleep(0.05)
 
     def expect(self, title, parent=None, same=None, other=None):
-        """Waits for the program's focused window titled TITLE (the window of
-        id SAME, or any but OTHER), checks it and its place over PARENT (a
-        window as returned before; None: a top-level window) and keeps its
-        screenshot. Returns the window."""
+        """Waits for the program's focused window titled TITLE (the window
+        SAME, or any but OTHER) and checks its place over PARENT (a window as
+        returned before; None: a top-level window). A window seen for the
+        first time (not SAME) must be drawn in the shell's screenshot, which
+        is kept. Returns the window."""
         def find(frames):
             for w in frames:
                 if w["title"] == title and w["focus"] and w["mapped"] and \
@@ -154,7 +155,10 @@ class Road:
             self.last_frames = self.shell.frames(self.program.pid)
             return find(self.last_frames)
         self.last_frames = []
-        self.wait(f'focused window "{title}"', found, WINDOW_WAIT)
+        w = self.wait(f'focused window "{title}"', found, WINDOW_WAIT)
+        frames = self.last_frames
+        if same is not None:
+            return self.check_place(w, frames, parent)
         # Drawn where the shell says it is: the shell's screenshot shows a
         # window over that frame (read again with each picture, as the shell
         # may still be placing it).
@@ -178,6 +182,10 @@ class Road:
                 raise
             raise RoadFailed(f'"{title}" is focused but not drawn where the shell '
                              f"says it is ({shot})")
+        return self.check_place(w, frames, parent)
+
+    def check_place(self, w, frames, parent):
+        title = w["title"]
         if not w["wayland"]:
             raise RoadFailed(f'"{title}" is an X11 window, not a native Wayland one')
         x, y, width, height = w["frame"]

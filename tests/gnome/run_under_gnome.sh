@@ -70,11 +70,15 @@ namespace)
     export XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_DESKTOP=gnome
     export NO_AT_BRIDGE=1 GSETTINGS_BACKEND=dconf
     status=0
-    dbus-run-session -- bash "$here/run_under_gnome.sh" --stage session "$@" || status=$?
+    dbus-run-session -- bash "$here/run_under_gnome.sh" --stage session "$@" \
+        3>&2 2>>"$PRIVATE_WORK/bus.log" || status=$?
     private_session_leave
     exit "$status"
     ;;
 session)
+    # The bus and the services it starts write to bus.log; the command and
+    # this stage to the caller's stderr.
+    exec 2>&3 3>&-
     work=$PRIVATE_WORK
     scale=$ORVANTA_GNOME_SCALE
     width=${ORVANTA_GNOME_SIZE%x*}
@@ -110,10 +114,13 @@ session)
         --virtual-monitor "$((width * scale))x$((height * scale))" \
         >"$work/shell.log" 2>&1 &
     shell=$!
+    # Mutter 43 may crash on its way out of a headless session (SIGSEGV
+    # after SIGTERM): what it did before counts, not how it ended.
     stop_shell() {
         kill "$shell" 2>/dev/null || true
-        for _ in $(seq 50); do kill -0 "$shell" 2>/dev/null || break; sleep 0.1; done
+        for _ in $(seq 100); do kill -0 "$shell" 2>/dev/null || break; sleep 0.05; done
         kill -9 "$shell" 2>/dev/null || true
+        wait "$shell" 2>/dev/null || true
     }
     trap stop_shell EXIT
     # Ready when the shell owns its name on the bus and its socket exists.

@@ -49,11 +49,15 @@ namespace)
     private_session_enter
     export XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=KDE KDE_FULL_SESSION=true KDE_SESSION_VERSION=5
     status=0
-    dbus-run-session -- bash "$here/run_under_kwin.sh" --stage session "$@" || status=$?
+    dbus-run-session -- bash "$here/run_under_kwin.sh" --stage session "$@" \
+        3>&2 2>>"$PRIVATE_WORK/bus.log" || status=$?
     private_session_leave
     exit "$status"
     ;;
 session)
+    # The bus and the services it starts write to bus.log; the command and
+    # this stage to the caller's stderr.
+    exec 2>&3 3>&-
     work=$PRIVATE_WORK
     [ -z "$ORVANTA_KWIN_APP" ] || private_session_install_app "$ORVANTA_KWIN_APP"
     # A copy of the binary has no file capabilities.
