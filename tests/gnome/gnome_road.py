@@ -167,11 +167,17 @@ class Road:
         shot = os.path.join(self.out, f"{self.shots:02d}-{name}.png")
 
         def drawn():
+            before = find(self.shell.frames(self.program.pid))
+            self.shell.shot(shot)
             frames = self.shell.frames(self.program.pid)
             w = find(frames)
-            if w is None:
+            if before is None or w is None:
                 raise RoadFailed(f'"{title}" had the focus, then no longer')
-            self.shell.shot(shot)
+            # The shell gives a new window focus before it places it (at 0,0
+            # until its first picture): only a frame that held still over
+            # the screenshot counts.
+            if w["frame"] != before["frame"]:
+                return None
             region = subprocess.run([self.screen_region, shot, *map(str, w["frame"])],
                                     capture_output=True, text=True)
             return (w, frames) if region.returncode == 0 else None

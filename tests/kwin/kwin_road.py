@@ -188,9 +188,15 @@ class Road:
             if not got:
                 raise RoadFailed(f'"{title}" was active, then no longer')
             kwin_ctl.shot(shot)
+            after = find()
+            if not after:
+                raise RoadFailed(f'"{title}" was active, then no longer')
+            # Only a frame that held still over the screenshot counts.
+            if after[0]["frame"] != got[0]["frame"]:
+                return None
             region = subprocess.run([self.screen_region, shot, *map(str, got[0]["frame"])],
                                     capture_output=True)
-            return got if region.returncode == 0 else None
+            return after if region.returncode == 0 else None
         try:
             w, ws = self.wait(f'"{title}" drawn', drawn, SCREEN_WAIT)
         except RoadFailed as error:
