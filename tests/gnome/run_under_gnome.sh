@@ -115,12 +115,13 @@ session)
         >"$work/shell.log" 2>&1 &
     shell=$!
     # Mutter 43 may crash on its way out of a headless session (SIGSEGV
-    # after SIGTERM): what it did before counts, not how it ended.
+    # after SIGTERM): what it did before counts, not how it ended, so its end
+    # is not reported.
+    disown "$shell"
     stop_shell() {
         kill "$shell" 2>/dev/null || true
         for _ in $(seq 100); do kill -0 "$shell" 2>/dev/null || break; sleep 0.05; done
         kill -9 "$shell" 2>/dev/null || true
-        wait "$shell" 2>/dev/null || true
     }
     trap stop_shell EXIT
     # Ready when the shell owns its name on the bus and its socket exists.

@@ -223,6 +223,12 @@ class Road:
             check_close_only(w)
         return w
 
+    def title_bars(self, dialogs):
+        offers = sorted({title_bar(w) for w in dialogs})
+        print(f"title bars on KWin's dialogs: {'; '.join(offers)} (the Close-only check is "
+              f"{'on' if self.close_only else 'off; ORVANTA_KWIN_CLOSE_ONLY=1 turns it on'})",
+              flush=True)
+
     def run(self):
         self.step = "fake input"
         self.keys = FakeInput()
@@ -237,12 +243,13 @@ class Road:
         self.step = "form"
         for k in ("alt+1", "Down", "Return"):
             self.keys.step(k)
-        self.expect("2. ROA (Return on Assets)", "Orvanta")
+        form = self.expect("2. ROA (Return on Assets)", "Orvanta")
         self.step = "message box"
         # From the first "OK" to the first field: one good figure, one bad.
         for k in ("Tab", "Tab", "text:150", "Tab", "text:x", "Return"):
             self.keys.step(k)
-        self.expect("ERROR !!!", "2. ROA (Return on Assets)")
+        box = self.expect("ERROR !!!", "2. ROA (Return on Assets)")
+        self.title_bars([form, box])
         self.step = "Enter and Escape"
         self.keys.step("Return")
         self.expect("2. ROA (Return on Assets)", "Orvanta")

@@ -41,7 +41,7 @@ outer)
     private_session_run "$here/run_under_kwin.sh" "$@" || status=$?
     if [ "$status" -ne 0 ] && [ -f "$PRIVATE_WORK/kwin.log" ]; then
         echo "== KWin log (last lines)" >&2
-        grep -v '^ORVANTA-LAB' "$PRIVATE_WORK/kwin.log" | tail -n 20 >&2
+        grep -v 'ORVANTA-LAB' "$PRIVATE_WORK/kwin.log" | tail -n 20 >&2
     fi
     exit "$status"
     ;;
