@@ -34,9 +34,9 @@ SCALE = int(os.environ.get("ORVANTA_GNOME_SCALE", "1"))
 # the window's frame lies up to a title bar's height below centre.
 ACROSS = 4 * SCALE
 DOWN = 18 * SCALE
-WINDOW_WAIT = 40.0   # seconds; a loaded machine maps a window slowly
-SCREEN_WAIT = 10.0
-CLIPBOARD_WAIT = 10.0
+WINDOW_WAIT = 60.0   # seconds; a loaded machine maps a window slowly
+SCREEN_WAIT = 60.0   # a screenshot at scale 2 takes seconds there
+CLIPBOARD_WAIT = 30.0
 
 
 class RoadFailed(Exception):
@@ -85,7 +85,7 @@ class Shell:
                 (clipboard, text) => { global.orvantaLabClipboard = {text: text}; });
             return true;
         })()""")
-        deadline = time.monotonic() + 5
+        deadline = time.monotonic() + 30
         while time.monotonic() < deadline:
             got = self.eval("global.orvantaLabClipboard")
             if got is not None:

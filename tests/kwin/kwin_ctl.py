@@ -29,10 +29,10 @@ def shot(filename, width=1280, height=1024):
     reply, _ = bus.call_with_unix_fd_list_sync(
         "org.kde.KWin", "/org/kde/KWin/ScreenShot2", "org.kde.KWin.ScreenShot2", "CaptureArea",
         GLib.Variant("(iiuua{sv}h)", (0, 0, width, height, {}, index)),
-        GLib.VariantType("(a{sv})"), Gio.DBusCallFlags.NONE, 10000, fds, None)
+        GLib.VariantType("(a{sv})"), Gio.DBusCallFlags.NONE, 60000, fds, None)
     meta = reply.unpack()[0]
     del fds, reply  # closes our write end: the reader sees the end of the data
-    reader.join(10)
+    reader.join(60)
     data = data[0]
     w, h, stride, fmt = meta["width"], meta["height"], meta["stride"], meta["format"]
     pixels = bytearray(data[: stride * h])
@@ -66,20 +66,20 @@ def window_list(log):
     name = "orvantalab%d" % time.monotonic_ns()
     sid = bus.call_sync("org.kde.KWin", "/Scripting", "org.kde.kwin.Scripting", "loadScript",
                         GLib.Variant("(ss)", (path, name)), GLib.VariantType("(i)"),
-                        Gio.DBusCallFlags.NONE, 5000, None).unpack()[0]
+                        Gio.DBusCallFlags.NONE, 60000, None).unpack()[0]
     before = open(log, errors="replace").read().count("ORVANTA-LAB ")
     # start() runs the scripts loaded and not yet running.
     bus.call_sync("org.kde.KWin", "/Scripting", "org.kde.kwin.Scripting", "start",
-                  None, None, Gio.DBusCallFlags.NONE, 5000, None)
+                  None, None, Gio.DBusCallFlags.NONE, 60000, None)
     found = None
-    for _ in range(200):
+    for _ in range(1200):  # 30 s: a loaded machine runs the script late
         lines = [l for l in open(log, errors="replace") if "ORVANTA-LAB " in l]
         if len(lines) > before:
             found = json.loads(lines[-1].split("ORVANTA-LAB ", 1)[1])
             break
         time.sleep(0.025)
     bus.call_sync("org.kde.KWin", "/Scripting", "org.kde.kwin.Scripting", "unloadScript",
-                  GLib.Variant("(s)", (name,)), None, Gio.DBusCallFlags.NONE, 5000, None)
+                  GLib.Variant("(s)", (name,)), None, Gio.DBusCallFlags.NONE, 60000, None)
     if found is None:
         raise RuntimeError("KWin's window script printed nothing")
     return found

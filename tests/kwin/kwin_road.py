@@ -22,8 +22,8 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import kwin_ctl  # noqa: E402
 
-WINDOW_WAIT = 40.0
-SCREEN_WAIT = 10.0
+WINDOW_WAIT = 60.0   # seconds; a loaded machine maps a window slowly
+SCREEN_WAIT = 60.0
 # KWin centres a dialog over its parent, its title bar included.
 CENTRED = 2
 
@@ -91,7 +91,7 @@ class FakeInput:
         callback = self.last_id
         self.send(self.DISPLAY, 0, struct.pack("<I", callback))
         events = []
-        self.sock.settimeout(20)
+        self.sock.settimeout(60)
         while True:
             while len(self.buffer) < 8 or len(self.buffer) < (
                     struct.unpack_from("<I", self.buffer, 4)[0] >> 16):
