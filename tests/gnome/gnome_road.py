@@ -68,7 +68,7 @@ class Shell:
                             parent: p ? p.get_title() : null,
                             wayland: w.get_client_type() === 0,
                             attached: w.is_attached_dialog(), focus: w.has_focus(),
-                            mapped: a.mapped && a.visible,
+                            mapped: a.mapped && a.visible, type: w.get_window_type(),
                             frame: [f.x, f.y, f.width, f.height],
                             workArea: [wa.x, wa.y, wa.width, wa.height]};
                 });
@@ -223,6 +223,16 @@ class Road:
         self.centres.write(line + "\n")
         return w
 
+    def settle(self, window):
+        """Waits until WINDOW has the focus again and no menu of the program
+        is left on the screen (the shell hands the keys back only then)."""
+        def settled():
+            frames = self.shell.frames(self.program.pid)
+            # Meta.WindowType: 5 and above are menus, tooltips and the like.
+            return not any(w["type"] >= 5 for w in frames) and \
+                any(w["id"] == window["id"] and w["focus"] for w in frames)
+        self.wait(f'"{window["title"]}" with the focus and no menu open', settled, WINDOW_WAIT)
+
     def expect_clipboard(self, want, what):
         def holds():
             return self.shell.clipboard() == want
@@ -284,6 +294,10 @@ class Road:
         self.keys("alt+e", "Return")
         with open(self.plan, encoding="utf-8", newline="") as f:
             self.expect_clipboard(f.read(), "the whole report on the clipboard")
+
+        # The Edit menu is gone and the report has the keys again before
+        # the next menu is asked for.
+        self.settle(report)
 
         self.step = "About box"
         self.keys("alt+h", "Return")
