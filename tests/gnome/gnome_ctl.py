@@ -38,7 +38,7 @@ def bus():
     return Gio.bus_get_sync(Gio.BusType.SESSION, None)
 
 
-def call(conn, dest, path, iface, method, args=None, reply=None, timeout=10000):
+def call(conn, dest, path, iface, method, args=None, reply=None, timeout=60000):
     return conn.call_sync(dest, path, iface, method, args,
                           GLib.VariantType(reply) if reply else None,
                           Gio.DBusCallFlags.NONE, timeout, None)

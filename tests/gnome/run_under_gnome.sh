@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # Runs a command inside a headless GNOME Shell (the real one, Debian's
 # gnome-shell and mutter), started for it alone:
-#   run_under_gnome.sh [--scale 1|2] [--size WxH] [--log DIR] COMMAND...
-# The shell runs in a private mount and PID namespace: a tmpfs over
+#   run_under_gnome.sh [--scale 1|2] [--size WxH] [--log DIR] [--app ROOT] COMMAND...
+# --app ROOT: a program unpacked from its package (dpkg-deb -x), its launcher
+# and icon in the session's XDG_DATA_HOME and its usr/bin on PATH before the
+# shell starts, as if installed.
+# The shell runs in a private mount, network and PID namespace
+# (private_session.sh): a tmpfs over
 # /run/systemd (so it finds no logind seats) and over /run/dbus (for a system
 # bus of its own), its own session bus (dbus-run-session), and its own HOME,
 # XDG folders and runtime folder under a scratch folder that is removed at the
@@ -20,11 +24,10 @@
 # outside /tmp. The monitor is WxH logical pixels (default 1280x1024) at every scale.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-
-fail() {
-    echo "run_under_gnome: $*" >&2
-    exit 1
-}
+private_session_name=run_under_gnome
+# shellcheck source=private_session.sh
+source "$here/private_session.sh"
+fail() { private_session_fail "$@"; }
 
 stage=outer
 if [ "${1:-}" = --stage ]; then
@@ -34,73 +37,49 @@ fi
 
 case "$stage" in
 outer)
-    scale=1 size=1280x1024 log=
+    scale=1 size=1280x1024 log= app=
     while [ $# -gt 0 ]; do
         case "$1" in
         --scale) scale=$2; shift 2 ;;
         --size) size=$2; shift 2 ;;
         --log) log=$2; shift 2 ;;
+        --app) app=$(realpath "$2"); shift 2 ;;
         --) shift; break ;;
         *) break ;;
         esac
     done
     [ $# -gt 0 ] || fail "no command"
-    for tool in gnome-shell dbus-daemon dbus-run-session unshare gsettings gdbus Xwayland; do
-        command -v "$tool" >/dev/null || fail "$tool is not installed (tests/gnome/packages.txt lists the packages)"
+    for tool in gnome-shell gsettings Xwayland; do
+        command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/packages/shells.txt lists the packages)"
     done
-    [ "$(id -u)" -eq 0 ] || fail "needs root for its private mount namespace"
-    # Outside /tmp: the namespace gets a /tmp of its own (below).
-    work=$(mktemp -d /var/tmp/orvanta-gnome.XXXXXX)
-    chmod 755 "$work"
-    trap 'rm -rf "$work"' EXIT
+    export ORVANTA_GNOME_SCALE="$scale" ORVANTA_GNOME_SIZE="$size" ORVANTA_GNOME_APP="$app"
     status=0
-    # --pid --fork: the namespace's first process is the stage below; when it
-    # ends the kernel ends everything the shell left behind (XWayland, the
-    # portals, the buses).
-    # --net: XWayland's abstract X sockets stay in the namespace too.
-    unshare --mount --propagation private --pid --fork --mount-proc --net \
-        env ORVANTA_GNOME_WORK="$work" ORVANTA_GNOME_SCALE="$scale" \
-        ORVANTA_GNOME_SIZE="$size" \
-        bash "$here/run_under_gnome.sh" --stage namespace "$@" || status=$?
+    private_session_run "$here/run_under_gnome.sh" "$@" || status=$?
     if [ -n "$log" ]; then
         mkdir -p "$log"
-        cp "$work/shell.log" "$log/shell.log" 2>/dev/null || true
+        cp "$PRIVATE_WORK/shell.log" "$log/shell.log" 2>/dev/null || true
     fi
-    if [ "$status" -ne 0 ] && [ -f "$work/shell.log" ]; then
+    if [ "$status" -ne 0 ] && [ -f "$PRIVATE_WORK/shell.log" ]; then
         echo "== shell log (last lines)" >&2
-        tail -n 30 "$work/shell.log" >&2
+        tail -n 30 "$PRIVATE_WORK/shell.log" >&2
     fi
     exit "$status"
     ;;
 namespace)
-    work=$ORVANTA_GNOME_WORK
-    mount -t tmpfs -o mode=755 tmpfs /run/systemd
-    mount -t tmpfs -o mode=755 tmpfs /run/dbus
-    # XWayland's lock files and sockets go to a /tmp of the namespace's own,
-    # never into the machine's.
-    mount -t tmpfs -o mode=1777 tmpfs /tmp
-    mkdir -m 1777 /tmp/.X11-unix
-    ip link set lo up 2>/dev/null || true
-    dbus-daemon --system --fork --print-pid >"$work/system-bus.pid"
-    for _ in $(seq 50); do [ -S /run/dbus/system_bus_socket ] && break; sleep 0.1; done
-    [ -S /run/dbus/system_bus_socket ] || fail "the private system bus did not start"
-    # A home and a runtime folder of the session's own: settings written by
-    # gsettings land in this dconf, not root's.
-    export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
-    export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
-    export XDG_CACHE_HOME="$HOME/.cache" XDG_STATE_HOME="$HOME/.local/state"
-    mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME/applications" "$XDG_CACHE_HOME"
-    mkdir -m 700 "$XDG_RUNTIME_DIR"
-    unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS XAUTHORITY SWAYSOCK
+    private_session_enter
     export XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_DESKTOP=gnome
     export NO_AT_BRIDGE=1 GSETTINGS_BACKEND=dconf
     status=0
-    dbus-run-session -- bash "$here/run_under_gnome.sh" --stage session "$@" || status=$?
-    kill "$(cat "$work/system-bus.pid")" 2>/dev/null || true
+    dbus-run-session -- bash "$here/run_under_gnome.sh" --stage session "$@" \
+        3>&2 2>>"$PRIVATE_WORK/bus.log" || status=$?
+    private_session_leave
     exit "$status"
     ;;
 session)
-    work=$ORVANTA_GNOME_WORK
+    # The bus and the services it starts write to bus.log; the command and
+    # this stage to the caller's stderr.
+    exec 2>&3 3>&-
+    work=$PRIVATE_WORK
     scale=$ORVANTA_GNOME_SCALE
     width=${ORVANTA_GNOME_SIZE%x*}
     height=${ORVANTA_GNOME_SIZE#*x}
@@ -111,9 +90,14 @@ session)
     export ORVANTA_GNOME_BIN="$work/bin"
     mkdir -p "$ORVANTA_GNOME_BIN"
     export PATH="$ORVANTA_GNOME_BIN:$PATH"
+    # --app ROOT: a program unpacked from its package, its launcher in place
+    # before the shell starts, so that the shell knows it from the first.
+    [ -z "$ORVANTA_GNOME_APP" ] || private_session_install_app "$ORVANTA_GNOME_APP"
     gsettings set org.gnome.desktop.interface enable-animations false
     gsettings set org.gnome.desktop.interface scaling-factor "$scale"
     gsettings set org.gnome.mutter center-new-windows false
+    # No key repeat: a key held long on a loaded machine is still one key.
+    gsettings set org.gnome.desktop.peripherals.keyboard repeat false
     # ORVANTA_GNOME_LOGICAL=1: the layout in logical pixels, each monitor's
     # picture scaled by the compositor (the setting fractional scales need).
     if [ -n "${ORVANTA_GNOME_LOGICAL:-}" ]; then
@@ -130,9 +114,13 @@ session)
         --virtual-monitor "$((width * scale))x$((height * scale))" \
         >"$work/shell.log" 2>&1 &
     shell=$!
+    # Mutter 43 may crash on its way out of a headless session (SIGSEGV
+    # after SIGTERM): what it did before counts, not how it ended, so its end
+    # is not reported.
+    disown "$shell"
     stop_shell() {
         kill "$shell" 2>/dev/null || true
-        for _ in $(seq 50); do kill -0 "$shell" 2>/dev/null || break; sleep 0.1; done
+        for _ in $(seq 100); do kill -0 "$shell" 2>/dev/null || break; sleep 0.05; done
         kill -9 "$shell" 2>/dev/null || true
     }
     trap stop_shell EXIT

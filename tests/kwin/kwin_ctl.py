@@ -1,9 +1,10 @@
 #!/usr/bin/python3
-"""kwin_ctl.py shot FILE.png | windows LOG: a headless KWin 5.27 session.
-shot: org.kde.KWin.ScreenShot2.CaptureArea over the whole screen (KWin must
-run with KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1); windows: a KWin script
-prints every window's frame, parent and allowed actions to KWin's log (LOG),
-read back from there as JSON."""
+"""kwin_ctl.py shot FILE.png | windows LOG: a headless KWin 5.27 session
+(run_under_kwin.sh). shot: org.kde.KWin.ScreenShot2.CaptureArea over the
+whole screen (KWin must run with KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1);
+windows: a KWin script prints every window's frame, parent, app id and
+allowed actions to KWin's log (LOG), read back from there as JSON. Also a
+module: shot(), window_list()."""
 import json
 import os
 import sys
@@ -28,10 +29,10 @@ def shot(filename, width=1280, height=1024):
     reply, _ = bus.call_with_unix_fd_list_sync(
         "org.kde.KWin", "/org/kde/KWin/ScreenShot2", "org.kde.KWin.ScreenShot2", "CaptureArea",
         GLib.Variant("(iiuua{sv}h)", (0, 0, width, height, {}, index)),
-        GLib.VariantType("(a{sv})"), Gio.DBusCallFlags.NONE, 10000, fds, None)
+        GLib.VariantType("(a{sv})"), Gio.DBusCallFlags.NONE, 60000, fds, None)
     meta = reply.unpack()[0]
     del fds, reply  # closes our write end: the reader sees the end of the data
-    reader.join(10)
+    reader.join(60)
     data = data[0]
     w, h, stride, fmt = meta["width"], meta["height"], meta["stride"], meta["format"]
     pixels = bytearray(data[: stride * h])
@@ -39,7 +40,7 @@ def shot(filename, width=1280, height=1024):
         pixels[0::4], pixels[2::4] = pixels[2::4], pixels[0::4]
     GdkPixbuf.Pixbuf.new_from_bytes(GLib.Bytes.new(bytes(pixels)), GdkPixbuf.Colorspace.RGB,
                                     True, 8, w, h, stride).savev(filename, "png", [], [])
-    print(json.dumps({k: v for k, v in meta.items()}))
+    return meta
 
 
 SCRIPT = """
@@ -50,35 +51,44 @@ for (var i = 0; i < clients.length; i++) {
     out.push({title: c.caption, pid: c.pid, frame: [g.x, g.y, g.width, g.height],
               parent: c.transientFor ? c.transientFor.caption : null, modal: c.modal,
               minimizable: c.minimizable, maximizable: c.maximizable,
-              closeable: c.closeable, noBorder: c.noBorder, active: c.active});
+              closeable: c.closeable, noBorder: c.noBorder, active: c.active,
+              appId: c.desktopFileName, minimized: c.minimized});
 }
 print("ORVANTA-LAB " + JSON.stringify(out));
 """
 
 
-def windows(log):
+def window_list(log):
+    """Every window KWin manages, as a list of dicts (see SCRIPT)."""
     path = os.path.join(os.environ["XDG_RUNTIME_DIR"], "windows.js")
     with open(path, "w") as f:
         f.write(SCRIPT)
     name = "orvantalab%d" % time.monotonic_ns()
     sid = bus.call_sync("org.kde.KWin", "/Scripting", "org.kde.kwin.Scripting", "loadScript",
                         GLib.Variant("(ss)", (path, name)), GLib.VariantType("(i)"),
-                        Gio.DBusCallFlags.NONE, 5000, None).unpack()[0]
+                        Gio.DBusCallFlags.NONE, 60000, None).unpack()[0]
     before = open(log, errors="replace").read().count("ORVANTA-LAB ")
     # start() runs the scripts loaded and not yet running.
     bus.call_sync("org.kde.KWin", "/Scripting", "org.kde.kwin.Scripting", "start",
-                  None, None, Gio.DBusCallFlags.NONE, 5000, None)
-    for _ in range(50):
+                  None, None, Gio.DBusCallFlags.NONE, 60000, None)
+    found = None
+    for _ in range(1200):  # 30 s: a loaded machine runs the script late
         lines = [l for l in open(log, errors="replace") if "ORVANTA-LAB " in l]
         if len(lines) > before:
-            print(json.dumps(json.loads(lines[-1].split("ORVANTA-LAB ", 1)[1]), indent=1))
+            found = json.loads(lines[-1].split("ORVANTA-LAB ", 1)[1])
             break
-        time.sleep(0.1)
+        time.sleep(0.025)
     bus.call_sync("org.kde.KWin", "/Scripting", "org.kde.kwin.Scripting", "unloadScript",
-                  GLib.Variant("(s)", (name,)), None, Gio.DBusCallFlags.NONE, 5000, None)
+                  GLib.Variant("(s)", (name,)), None, Gio.DBusCallFlags.NONE, 60000, None)
+    if found is None:
+        raise RuntimeError("KWin's window script printed nothing")
+    return found
 
 
-if sys.argv[1] == "shot":
-    shot(sys.argv[2])
-elif sys.argv[1] == "windows":
-    windows(sys.argv[2])
+if __name__ == "__main__":
+    if len(sys.argv) == 3 and sys.argv[1] == "shot":
+        print(json.dumps(shot(sys.argv[2])))
+    elif len(sys.argv) == 3 and sys.argv[1] == "windows":
+        print(json.dumps(window_list(sys.argv[2]), indent=1))
+    else:
+        sys.exit(__doc__)
