@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# What a blind user hears: the real Orca screen reader reads the release build
+# (built by the desktop stage) on three roads in one X session of its own (a
+# form with its result, formula and message box; the pages; words at the end
+# of a figure), and what it said is checked step by step. The transcripts stay
+# in build/orca/ to be read when a check fails.
+set -uo pipefail
+cd "$(dirname "$0")/../.."
+started=$SECONDS
+
+binary=build/release/orvanta
+[ -x "$binary" ] || { echo "orca stage: $binary is missing (the desktop stage builds it)" >&2; exit 1; }
+out=build/orca
+rm -rf "$out"
+mkdir -p "$out"
+
+roads=(roa:roa_road pages:pages word:word_at_end)
+args=()
+for road in "${roads[@]}"; do
+    args+=("tests/orca/${road#*:}.keys" "$out/${road%%:*}-transcript.txt")
+done
+
+status=0
+tests/orca/run_with_orca.sh "$binary" "${args[@]}" || status=$?
+if [ $status = 3 ]; then
+    # The session broke down before Orca said a word, so no key reached the
+    # program yet: that, and only that, is tried once more.
+    echo "== orca: the session failed before Orca spoke; starting it once more"
+    status=0
+    tests/orca/run_with_orca.sh "$binary" "${args[@]}" || status=$?
+fi
+
+failed=0
+[ $status = 0 ] || failed=1
+for road in "${roads[@]}"; do
+    name=${road%%:*}
+    echo "--- orca: $name ($out/$name-transcript.txt)"
+    tests/orca/assert_transcript.sh "$name" "$out/$name-transcript.txt" || failed=1
+done
+echo "== orca: three roads read by Orca, $([ $failed = 0 ] && echo passed || echo FAILED), took $((SECONDS - started)) s"
+exit $failed
