@@ -37,7 +37,7 @@ if [ "${ORCA_HARNESS_INNER:-}" != 1 ]; then
         echo "usage: $0 PROGRAM KEYS-SCRIPT TRANSCRIPT [KEYS-SCRIPT TRANSCRIPT]..." >&2
         exit 2
     fi
-    for tool in Xvfb openbox xdotool xprop xwininfo xset orca speech-dispatcher \
+    for tool in Xvfb openbox xdotool xprop xwininfo xset orca python3 speech-dispatcher \
         dbus-run-session gsettings; do
         command -v "$tool" >/dev/null || { echo "run_with_orca: missing: $tool" >&2; exit 2; }
     done
@@ -166,13 +166,41 @@ if [ -n "$ORCA_DBUS_LOG" ]; then
     pids+=($!)
 fi
 
-orca_args=(--replace)
-[ -n "$ORCA_DEBUG_LOG" ] && orca_args+=(--debug-file="$ORCA_DEBUG_LOG")
-orca "${orca_args[@]}" >"$scratch/orca.out" 2>&1 &
-pids+=($!)
+# Orca as /usr/bin/orca starts it, less its single-instance rule: that one
+# looks for every process named "orca" of this user on the machine, and then
+# either refuses to start or, with --replace, kills them all, the Orca of
+# another session (a user's, or another run's) included. Started by python3,
+# this Orca is not named "orca", so no other session's Orca kills it either.
+python3 - "$ORCA_DEBUG_LOG" >"$scratch/orca.out" 2>&1 <<'PY' &
+import sys
+debug_log = sys.argv[1]
+sys.argv = ["orca"]
+from orca import debug, orca
+if debug_log:
+    debug.debugLevel = debug.LEVEL_ALL
+    debug.eventDebugLevel = debug.LEVEL_OFF
+    debug.debugFile = open(debug_log, "w")
+orca.getSettingsManager().activate(None, {})
+sys.exit(orca.main())
+PY
+orca_pid=$!
+pids+=($orca_pid)
+# A screen reader that has gone cannot be heard: a road stops at once, saying
+# how Orca ended (a status above 128 is a signal: 137 KILL, 143 TERM).
+orca_ended=""
+orca_gone() {
+    [ -n "$orca_ended" ] && return 0
+    kill -0 "$orca_pid" 2>/dev/null && return 1
+    wait "$orca_pid"
+    orca_ended=$?
+    say "Orca ended (status $orca_ended) in step ${step_name:-before the first road}"
+    local p kept=()
+    for p in "${pids[@]}"; do [ "$p" = "$orca_pid" ] || kept+=("$p"); done
+    pids=("${kept[@]}")
+}
 # Orca is ready when it has said so.
-wait_for "$ORCA_START_TIMEOUT" grep -q "Screen reader on" "$speech" ||
-    startup_failure "Orca did not start speaking in $ORCA_START_TIMEOUT s"
+wait_for "$ORCA_START_TIMEOUT" sh -c 'grep -q "Screen reader on" "$1" || ! kill -0 "$2"' _ "$speech" "$orca_pid"
+grep -q "Screen reader on" "$speech" || { orca_gone; startup_failure "Orca did not start speaking in $ORCA_START_TIMEOUT s"; }
 
 # Override-redirect windows already there (openbox's own) are no popups.
 mapped_override() {
@@ -216,9 +244,11 @@ step() {
     mark=$(wc -l <"$speech")
 }
 spoken_in_step() { tail -n +$((mark + 1)) "$speech" | grep -Eq -- "$1"; }
+spoken_or_orca_gone() { spoken_in_step "$1" || ! kill -0 "$orca_pid"; }
 
 run_road() {  # KEYS-SCRIPT TRANSCRIPT
     local keys=$1 transcript=$2 start line cmd arg status=0 program
+    if orca_gone; then : >"$transcript"; return 1; fi
     start=$(($(wc -l <"$speech") + 1))
     steps=0
     step start
@@ -244,7 +274,9 @@ run_road() {  # KEYS-SCRIPT TRANSCRIPT
             press) xdotool key --delay 60 $arg ;;
             release) xdotool keyup "$arg" ;;
             expect)
-                wait_for "$ORCA_EXPECT_TIMEOUT" spoken_in_step "$arg" || {
+                wait_for "$ORCA_EXPECT_TIMEOUT" spoken_or_orca_gone "$arg"
+                orca_gone && { status=1; break; }
+                spoken_in_step "$arg" || {
                     say "$(basename "$keys") step $step_name: nothing matching /$arg/ said in $ORCA_EXPECT_TIMEOUT s"
                     status=1
                 } ;;
