@@ -98,6 +98,12 @@ cleanup() {
     done
 }
 trap cleanup EXIT
+# Once a process has been waited for, its PID may be another's: forget it.
+forget() {
+    local p kept=()
+    for p in "${pids[@]}"; do [ "$p" = "$1" ] || kept+=("$p"); done
+    pids=("${kept[@]}")
+}
 trap 'exit 130' INT TERM
 logs() {
     local log
@@ -194,9 +200,7 @@ orca_gone() {
     wait "$orca_pid"
     orca_ended=$?
     say "Orca ended (status $orca_ended) in step ${step_name:-before the first road}"
-    local p kept=()
-    for p in "${pids[@]}"; do [ "$p" = "$orca_pid" ] || kept+=("$p"); done
-    pids=("${kept[@]}")
+    forget "$orca_pid"
 }
 # Orca is ready when it has said so.
 wait_for "$ORCA_START_TIMEOUT" sh -c 'grep -q "Screen reader on" "$1" || ! kill -0 "$2"' _ "$speech" "$orca_pid"
@@ -300,8 +304,10 @@ run_road() {  # KEYS-SCRIPT TRANSCRIPT
         wait_for "$ORCA_EXIT_TIMEOUT" sh -c "! kill -0 $program" ||
             { say "$(basename "$keys"): the program still runs $ORCA_EXIT_TIMEOUT s after the last key"; status=1; }
     fi
-    kill "$program" 2>/dev/null
+    # A road that went wrong may leave the program running.
+    [ $status = 0 ] || kill "$program" 2>/dev/null
     wait "$program" 2>/dev/null
+    forget "$program"
     echo "## $steps end (at $(elapsed) s)" >>"$speech"
     tail -n +"$start" "$speech" >"$transcript"
     [ $status = 0 ] || { say "$(basename "$keys"): transcript so far in $transcript"; logs; }
