@@ -72,9 +72,9 @@ pages)
     ;;
 word)
     # Asking for the word at the end of a figure once froze the program.
-    heard 7 '^1000$' "Ctrl+Left reads the word"
     heard 8 '^1000$' "Ctrl+Right to the end reads the word"
-    heard 9 '^Orvanta dialog' "Escape still closes the form"
+    heard 9 '^1000$' "Ctrl+Left reads the word"
+    heard 10 '^Orvanta dialog' "Escape still closes the form"
     ;;
 *) echo "unknown road: $road" >&2; exit 2 ;;
 esac

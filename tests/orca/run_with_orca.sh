@@ -122,8 +122,10 @@ wait_for() {  # TIMEOUT-SECONDS COMMAND...
 }
 
 # The server picks a free display itself and writes its number to fd 3 once it
-# accepts clients, so no other test's display is ever touched.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" \
+# accepts clients, so no other test's display is ever touched. -noreset: by
+# default an X server starts afresh whenever its last client leaves, and a
+# client that connects just then (openbox after xset) is turned away.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$scratch/display" \
     >"$scratch/xvfb.log" 2>&1 &
 pids+=($!)
 wait_for 30 test -s "$scratch/display" || startup_failure "Xvfb did not start in 30 s"
@@ -132,9 +134,11 @@ export DISPLAY=":$(tr -d '[:space:]' <"$scratch/display")"
 # and its release, and a held modifier must not repeat.
 xset r off || startup_failure "xset could not turn key repeat off on $DISPLAY"
 openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
-pids+=($!)
-wait_for 30 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
-    startup_failure "openbox did not start in 30 s"
+openbox=$!
+pids+=($openbox)
+wait_for 30 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id" || ! kill -0 "$1"' _ "$openbox"
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id" ||
+    startup_failure "openbox did not start on $DISPLAY"
 
 # Accessibility on, as a desktop's settings would have it (private keyfile).
 export GSETTINGS_BACKEND=keyfile
