@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # What a blind user hears: the real Orca screen reader reads the release build
-# (built by the desktop stage) on three roads in one X session of its own (a
-# form with its result, formula and message box; the pages; words at the end
-# of a figure), and what it said is checked step by step. The transcripts stay
+# (built by the desktop stage) on three roads, each in an X session of its own
+# (a form with its result, formula and message box; the pages; words at the
+# end of a figure), and what it said is checked step by step. The transcripts stay
 # in build/orca/ to be read when a check fails.
 set -uo pipefail
 cd "$(dirname "$0")/../.."
@@ -15,27 +15,25 @@ rm -rf "$out"
 mkdir -p "$out"
 
 roads=(roa:roa_road pages:pages word:word_at_end)
-args=()
-for road in "${roads[@]}"; do
-    args+=("tests/orca/${road#*:}.keys" "$out/${road%%:*}-transcript.txt")
-done
-
-status=0
-tests/orca/run_with_orca.sh "$binary" "${args[@]}" || status=$?
-if [ $status = 3 ]; then
-    # The session broke down before Orca said a word, so no key reached the
-    # program yet: that, and only that, is tried once more.
-    echo "== orca: the session failed before Orca spoke; starting it once more"
-    status=0
-    tests/orca/run_with_orca.sh "$binary" "${args[@]}" || status=$?
-fi
-
 failed=0
-[ $status = 0 ] || failed=1
 for road in "${roads[@]}"; do
     name=${road%%:*}
-    echo "--- orca: $name ($out/$name-transcript.txt)"
-    tests/orca/assert_transcript.sh "$name" "$out/$name-transcript.txt" || failed=1
+    keys=tests/orca/${road#*:}.keys
+    transcript=$out/$name-transcript.txt
+    # A session of its own for each road: nothing Orca keeps about one
+    # program carries over to the next.
+    status=0
+    tests/orca/run_with_orca.sh "$binary" "$keys" "$transcript" || status=$?
+    if [ $status = 3 ]; then
+        # The session broke down before Orca said a word, so no key reached
+        # the program yet: that, and only that, is tried once more.
+        echo "== orca: $name: the session failed before Orca spoke; starting it once more"
+        status=0
+        tests/orca/run_with_orca.sh "$binary" "$keys" "$transcript" || status=$?
+    fi
+    [ $status = 0 ] || failed=1
+    echo "--- orca: $name ($transcript)"
+    tests/orca/assert_transcript.sh "$name" "$transcript" || failed=1
 done
 echo "== orca: three roads read by Orca, $([ $failed = 0 ] && echo passed || echo FAILED), took $((SECONDS - started)) s"
 exit $failed
