@@ -25,9 +25,10 @@ for road in "${roads[@]}"; do
     status=0
     tests/orca/run_with_orca.sh "$binary" "$keys" "$transcript" || status=$?
     if [ $status = 3 ]; then
-        # The session broke down before Orca said a word, so no key reached
-        # the program yet: that, and only that, is tried once more.
-        echo "== orca: $name: the session failed before Orca spoke; starting it once more"
+        # The session broke down, or Orca said nothing of the program's
+        # window, before any key was typed: that, and only that, is tried
+        # once more.
+        echo "== orca: $name: nothing heard before the first key; running the road once more"
         status=0
         tests/orca/run_with_orca.sh "$binary" "$keys" "$transcript" || status=$?
     fi

@@ -9,8 +9,8 @@
 #
 # Exit status: 0 every road went to its end; 1 a road failed (the step and
 # what was missing are printed); 2 usage or a missing tool; 3 the session
-# failed before Orca said its first word (nothing of the program was run, so
-# trying again is safe).
+# failed before Orca said its first word, or Orca said nothing of the
+# program's window at its start: no key was typed, so trying again is safe.
 #
 # The keys script has one command a line ('#' starts a comment). These start a
 # step: the harness first waits until speech has settled, then writes a line
@@ -287,6 +287,11 @@ run_road() {  # KEYS-SCRIPT TRANSCRIPT
                 spoken_in_step "$arg" || {
                     say "$(basename "$keys") step $step_name: nothing matching /$arg/ said in $ORCA_EXPECT_TIMEOUT s"
                     status=1
+                    # Silence at the program's start, before any key: on a
+                    # loaded machine Qt may show the window before its
+                    # accessibility bridge is up, and Orca never hears of it.
+                    # Nothing was typed, so the road may be run again (3).
+                    [ $steps = 1 ] && [ "$(wc -l <"$speech")" = "$mark" ] && status=3
                 } ;;
             popup)
                 wait_for "$ORCA_EXPECT_TIMEOUT" a_popup || {
@@ -320,7 +325,7 @@ run_road() {  # KEYS-SCRIPT TRANSCRIPT
 
 status=0
 while [ $# -ge 2 ]; do
-    run_road "$1" "$2" || status=1
+    run_road "$1" "$2" || { road_status=$?; [ $status = 1 ] || status=$road_status; }
     shift 2
 done
 exit $status
