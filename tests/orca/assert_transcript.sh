@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks what Orca said on the roads (roa_road.keys, pages.keys, word_at_end.keys), step by
-# step, from transcripts written by run_with_orca.sh.
+# step, from transcripts written by run_with_orca.sh (scripts/ci.d/60-orca.sh runs both).
 #
 #   assert_transcript.sh roa ROA-TRANSCRIPT
 #   assert_transcript.sh pages PAGES-TRANSCRIPT
@@ -12,6 +12,7 @@
 set -u
 road=$1 transcript=$2
 failures=0 checks=0
+[ -s "$transcript" ] || { echo "FAIL: no transcript at $transcript"; exit 1; }
 
 # The lines spoken in step N (between "## N ..." and the next marker).
 spoken() {
@@ -59,7 +60,7 @@ roa)
     heard_times 15 1 'Total assets must be real number !!!' "the message said once"
     heard 16 '^abc selected\.$' "the bad text read whole"
     heard 16 '^notification ROA \(Return on Assets\) % NaN\.?$' "after the message, NaN is said"
-    never '^(100|15\.0|ab) selected\.?$' "a figure read short"
+    never '^(100|15\.0|ab)( selected)?\.?$' "a figure read short"
     never 'unlabel' "something unlabelled"
     ;;
 pages)
@@ -71,9 +72,9 @@ pages)
     ;;
 word)
     # Asking for the word at the end of a figure once froze the program.
-    heard 7 '^1000$' "Ctrl+Left reads the word"
     heard 8 '^1000$' "Ctrl+Right to the end reads the word"
-    heard 9 '^Orvanta dialog' "Escape still closes the form"
+    heard 9 '^1000$' "Ctrl+Left reads the word"
+    heard 10 '^Orvanta dialog' "Escape still closes the form"
     ;;
 *) echo "unknown road: $road" >&2; exit 2 ;;
 esac
