@@ -6,8 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
 
-mapfile -t packages < <(package_list scripts/packages/*.txt)
-install_packages "${packages[@]}"
+install_lists scripts/packages/*.txt
 
 # The comma-decimal locales the locale tests run under.
 for l in de_DE lt_LT; do
