@@ -51,7 +51,7 @@ for scale in 1 2; do
         /usr/bin/python3 tests/gnome/gnome_road.py "$shots/gnome-scale-$scale" \
         "$scratch/plan.txt" "$screen_region"
 done
-part "KWin" \
+part "KWin" env ORVANTA_KWIN_CLOSE_ONLY=1 \
     tests/kwin/run_under_kwin.sh --app "$scratch/package" \
     /usr/bin/python3 tests/kwin/kwin_road.py "$shots/kwin" "$screen_region"
 echo "shells checks passed (screenshots in $shots)"

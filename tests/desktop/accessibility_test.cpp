@@ -279,8 +279,10 @@ TEST(DesktopAccessibility, AboutBoxIsNamed) {
     CAboutDlg about;
     about.show();
     ExpectNamedAsRead(&about);
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(&about)->text(QAccessible::Name),
-              about.windowTitle());
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(&about);
+    EXPECT_EQ(box->text(QAccessible::Name), about.windowTitle());
+    // Introduced with the version, which is too short a label to be read.
+    EXPECT_TRUE(box->text(QAccessible::Description).startsWith("Orvanta v."));
 }
 
 TEST(DesktopAccessibility, MessageBoxSaysCaptionAndTextAndClosesOnEnter) {

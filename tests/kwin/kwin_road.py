@@ -139,9 +139,10 @@ def title_bar(w):
 
 
 def check_close_only(w):
-    """A dialog's title bar offers Close and nothing else."""
-    if w["parent"] is not None and (w["noBorder"] or w["minimizable"] or w["maximizable"]
-                                    or not w["closeable"]):
+    """A dialog's title bar offers Close and nothing else: Breeze's, or the one
+    the program draws itself (whose Close the widget tests prove)."""
+    if w["parent"] is not None and not w["noBorder"] and (
+            w["minimizable"] or w["maximizable"] or not w["closeable"]):
         raise RoadFailed(f'"{w["title"]}" title bar: {title_bar(w)}, not Close only')
 
 
