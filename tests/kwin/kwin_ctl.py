@@ -43,6 +43,7 @@ def shot(filename, width=1280, height=1024):
     return meta
 
 
+# "decorated": KWin draws a title bar round the client's own area.
 SCRIPT = """
 var out = [];
 var clients = workspace.clientList();
@@ -52,6 +53,7 @@ for (var i = 0; i < clients.length; i++) {
               parent: c.transientFor ? c.transientFor.caption : null, modal: c.modal,
               minimizable: c.minimizable, maximizable: c.maximizable,
               closeable: c.closeable, noBorder: c.noBorder, active: c.active,
+              decorated: c.bufferGeometry.height != g.height,
               appId: c.desktopFileName, minimized: c.minimized});
 }
 print("ORVANTA-LAB " + JSON.stringify(out));

@@ -131,7 +131,7 @@ class FakeInput:
 
 def title_bar(w):
     """What KWin's title bar offers on the window."""
-    if w["noBorder"]:
+    if w["noBorder"] or not w["decorated"]:
         return "drawn by the program (no KWin title bar)"
     offers = [name for name, key in (("Minimise", "minimizable"), ("Maximise", "maximizable"),
                                      ("Close", "closeable")) if w[key]]
@@ -141,7 +141,7 @@ def title_bar(w):
 def check_close_only(w):
     """A dialog's title bar offers Close and nothing else: Breeze's, or the one
     the program draws itself (whose Close the widget tests prove)."""
-    if w["parent"] is not None and not w["noBorder"] and (
+    if w["parent"] is not None and w["decorated"] and not w["noBorder"] and (
             w["minimizable"] or w["maximizable"] or not w["closeable"]):
         raise RoadFailed(f'"{w["title"]}" title bar: {title_bar(w)}, not Close only')
 
