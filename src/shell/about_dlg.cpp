@@ -49,9 +49,9 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent), link_(new QLabel(this))
     link_->setAccessibleName(address);
     texts->addWidget(version);
     texts->addWidget(maker);
-    // Screen readers introduce a dialog by its description, or else only by
-    // its labels of three words or more, which would leave out the version.
-    setAccessibleDescription(version->text() + QStringLiteral(". ") + maker->text());
+    // Screen readers introduce a dialog by its labels of three words or more
+    // and its description: the version, too short a label, is the description.
+    setAccessibleDescription(version->text());
     texts->addWidget(link_);
     inner->addLayout(texts);
 

@@ -282,7 +282,7 @@ TEST(DesktopAccessibility, AboutBoxIsNamed) {
     QAccessibleInterface* box = QAccessible::queryAccessibleInterface(&about);
     EXPECT_EQ(box->text(QAccessible::Name), about.windowTitle());
     // Introduced with the version, which is too short a label to be read.
-    EXPECT_TRUE(box->text(QAccessible::Description).startsWith("Orvanta v."));
+    EXPECT_EQ(box->text(QAccessible::Description), about.findChild<QLabel*>("version")->text());
 }
 
 TEST(DesktopAccessibility, MessageBoxSaysCaptionAndTextAndClosesOnEnter) {
