@@ -73,8 +73,13 @@ struct Section {
     // values on has none.
     std::optional<formula::Calculation> compute{};
 
-    // Layout hints.
-    int column = 0;  // 0 for the left column, 1 for the right one
+    // Layout hints. A form has two columns of sections at most: `column` is 0
+    // for the left one, 1 for the right one. On a form of several sections the
+    // dialog draws each section as one captioned group that holds its inputs
+    // and its results, with its "OK" under it, whatever `groupStyle` says, so
+    // that no field seems to belong to a neighbour: `groupStyle` decides for a
+    // form's only section.
+    int column = 0;
     InputLayout inputLayout = InputLayout::Rows;
     std::string_view inputGroupCaption{};  // group box around the inputs, if any
     ResultGroupStyle groupStyle = ResultGroupStyle::InputsAbove;

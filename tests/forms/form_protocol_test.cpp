@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "catalogue/catalogue.h"
 #include "ratios/financial_ratios.h"
 #include "support/press_case.h"
 
@@ -164,6 +165,15 @@ TEST(FormProtocol, ChooserOpensTheCheckedEntryOnly) {
     second.checkedChoices = {1};
     RunChooser(chooser, second);
     EXPECT_EQ(second.opened, std::vector<std::string>{"SECOND"});
+}
+
+// The dialog has two columns of sections; a third would fall into the second.
+TEST(FormProtocol, EveryFormKeepsItsSectionsInTwoColumns) {
+    for (const FormDescription* form : AllFormDescriptions()) {
+        for (const Section& section : form->sections) {
+            EXPECT_TRUE(section.column == 0 || section.column == 1) << form->className;
+        }
+    }
 }
 
 }  // namespace
