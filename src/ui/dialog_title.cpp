@@ -113,18 +113,39 @@ private:
     std::optional<QPoint> grabbed_;
 };
 
+// Qt 6.4 on X11 can lose where a frameless window is: when the window
+// manager takes the new window into its frame, Qt asks the server where the
+// window is while the frame still stands at the origin, and keeps that answer
+// (popups then open, and mapToGlobal points, beside the dialog). The widget
+// keeps the place the window really has, so once the window is on screen its
+// handle is told that place again.
+void MendStalePosition(QWidget& dialog) {
+    QWindow* window = dialog.windowHandle();
+    if (window != nullptr && window->position() != dialog.geometry().topLeft())
+        window->setPosition(dialog.geometry().topLeft());
+}
+
 // Keeps the bar across the top as the dialog's size or title changes, and
 // draws the dialog's edge, which the platform no longer frames.
 class TitleBarKeeper : public QObject {
 public:
-    TitleBarKeeper(QDialog& dialog, TitleBar& bar) : QObject(&dialog), bar_(bar) {
+    TitleBarKeeper(QDialog& dialog, TitleBar& bar) : QObject(&dialog), dialog_(dialog), bar_(bar) {
         dialog.installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* dialog = static_cast<QWidget*>(watched);
+        if (watched != &dialog_) {  // the dialog's window
+            if (event->type() == QEvent::Expose && dialog_.isVisible()) MendStalePosition(dialog_);
+            return false;
+        }
+        auto* dialog = &dialog_;
         switch (event->type()) {
+            case QEvent::Show:
+                if (QGuiApplication::platformName() == QLatin1String("xcb") &&
+                    dialog->windowHandle() != nullptr)
+                    dialog->windowHandle()->installEventFilter(this);
+                break;
             case QEvent::Resize:
             case QEvent::WindowTitleChange:
             case QEvent::FontChange: bar_.Place(); break;
@@ -140,6 +161,7 @@ protected:
     }
 
 private:
+    QDialog& dialog_;
     TitleBar& bar_;
 };
 
@@ -147,7 +169,8 @@ private:
 
 bool DialogsDrawOwnTitleBar() {
     if (const std::optional<bool>& chosen = OwnTitleBarsChosen()) return *chosen;
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    const QString platform = QGuiApplication::platformName();
+    return platform.startsWith(QLatin1String("wayland")) || platform == QLatin1String("xcb");
 }
 
 void SetDialogsDrawOwnTitleBar(bool yes) { OwnTitleBarsChosen() = yes; }

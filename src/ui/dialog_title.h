@@ -6,16 +6,13 @@ class QWidget;
 namespace orvanta::ui {
 
 // A dialog offers Close and nothing else: it cannot be minimised away from
-// the window it blocks, and its size is fixed. On X11 the window manager
-// draws the title bar and is told so (Qt's Motif hints for a dialog; openbox
-// alone keeps its buttons whatever a window asks). A frameless dialog is no
-// answer there: Qt 6.4 then loses track of where the window is under some
-// window managers, and places its popups wrong. On
-// Wayland the title bars come from Qt's own decoration, which draws Minimise
-// and Maximise on every window, or from a compositor that offers Minimise on
-// every window, and no Wayland protocol lets a client take them away. There a
-// dialog goes without the platform's title bar and draws its own: its title,
-// a Close button, and dragging it moves the window.
+// the window it blocks, and its size is fixed. No platform lets a program say
+// so to every desktop: Qt's own Wayland decoration draws Minimise and Maximise
+// on every window, some compositors offer Minimise on every window, no Wayland
+// protocol takes them away, and on X11 some window managers (openbox) keep
+// their buttons whatever a window asks. So on Wayland and X11 a dialog goes
+// without the platform's title bar and draws its own: its title, a Close
+// button, and dragging it moves the window.
 //
 // Call it in the dialog's constructor, before the dialog is first shown.
 void GiveDialogTitleBar(QDialog& dialog);

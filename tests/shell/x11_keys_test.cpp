@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -13,6 +14,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,6 +26,7 @@
 #include "support/fake_form_view.h"
 #include "support/key_mark.h"
 #include "ui/calculator_dialog.h"
+#include "ui/dialog_title.h"
 #include "ui/qt_text.h"
 #include "ui/report_window.h"
 #include "ui/window_registry.h"
@@ -633,6 +636,56 @@ TEST_F(X11KeysTest, CtrlCInAResultCopiesItWhole) {
             Type("Escape");
         });
     road.Then("end", MainUp(), [] {});
+    EXPECT_TRUE(road.Run()) << road.stuck;
+}
+
+// A form's title bar is its own, under a window manager that would offer
+// Minimise: the form knows where it is on screen (a click lands where it is
+// aimed), dragging the bar moves the form by as much as the pointer moved, and
+// its Close closes it.
+TEST_F(X11KeysTest, TheFormsOwnTitleBarMovesAndClosesIt) {
+    auto roa = [] { return FormUp("ROA_3_2"); };
+    auto form = [] { return qobject_cast<QWidget*>(QApplication::activeModalWidget()); };
+    auto pointer = [](QStringList args) {
+        return QProcess::execute(QStringLiteral("xdotool"), args) == 0;
+    };
+    QPoint before;
+    Road road;
+    road.Then("start", MainUp(), [] { Type("Tab Tab Down Return"); });
+    road.Then("ROA_3_2", roa, [&] {
+        ASSERT_NE(ui::DialogTitleBar(*roa()), nullptr);
+        EXPECT_EQ(roa()->windowHandle()->frameMargins(), QMargins());  // no frame of the manager's
+        EXPECT_EQ(roa()->windowHandle()->position(), roa()->geometry().topLeft());
+        ASSERT_TRUE(Click(roa()->InputField(0, 0)));
+    });
+    road.Then(
+        "clicked", [&] { return roa() && roa()->InputField(0, 0)->hasFocus(); },
+        [&] {
+            before = roa()->pos();
+            QWidget* bar = ui::DialogTitleBar(*roa());
+            const QPoint grip = bar->mapToGlobal(QPoint(bar->width() / 4, bar->height() / 2));
+            ASSERT_TRUE(pointer({QStringLiteral("mousemove"), QString::number(grip.x()),
+                                 QString::number(grip.y()), QStringLiteral("mousedown"),
+                                 QStringLiteral("1")}));
+        });
+    // The window manager moves the form, and holds the keyboard meanwhile.
+    road.Then(
+        "moving", [&] { return form() && !form()->isActiveWindow(); },
+        [&] {
+            ASSERT_TRUE(pointer({QStringLiteral("mousemove_relative"), QStringLiteral("30"),
+                                 QStringLiteral("15"), QStringLiteral("mousemove_relative"),
+                                 QStringLiteral("30"), QStringLiteral("15"),
+                                 QStringLiteral("mouseup"), QStringLiteral("1")}));
+        });
+    road.Then(
+        "moved", [&] { return roa() && roa()->pos() == before + QPoint(60, 30); },
+        [&] {
+            EXPECT_EQ(roa()->mapToGlobal(QPoint()), roa()->geometry().topLeft());
+            auto* close = ui::DialogTitleBar(*roa())->findChild<QAbstractButton*>();
+            ASSERT_NE(close, nullptr);
+            ASSERT_TRUE(Click(close));
+        });
+    road.Then("closed", MainUp(), [] {});
     EXPECT_TRUE(road.Run()) << road.stuck;
 }
 
