@@ -8,9 +8,10 @@ set(CPACK_PACKAGE_VENDOR "The Orvanta developers")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Calculators for business finance")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Orvanta gathers forty-four calculators: financial statement and staff ratios,\n\
-enterprise economics, investment appraisal and a mortgage calculator with a\n\
-printable payment plan. Plain decimal input, fixed-decimal results.")
+    "Orvanta gathers calculators for business finance: financial statement and\n\
+staff ratios, enterprise economics, investment appraisal and a mortgage\n\
+calculator with a printable payment plan. Plain decimal input, fixed-decimal\n\
+results.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://orvanta.example/")
 set(CPACK_PACKAGE_CONTACT "The Orvanta developers <developers@orvanta.example>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

@@ -59,24 +59,14 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     int windows = 0;
     int presses = 0;
-    for (const orvanta::CataloguePageInfo& page : orvanta::Catalogue()) {
-        for (const orvanta::CatalogueEntry& entry : page.entries) {
-            std::unique_ptr<QDialog> opened = orvanta::ui::CreateWindow(entry.opens, &window);
-            if (!opened) continue;
-            opened->show();
-            QApplication::processEvents();
-            if (auto* form = qobject_cast<orvanta::ui::CalculatorDialog*>(opened.get())) {
-                presses += Drive(*form);
-            }
-            opened->close();
-            ++windows;
-        }
-    }
-    for (const char* name :
-         {"PASKOLOS_6_7", "PASKOLOS_GRAF_6_7", "PASKOLOS_DALINAI_APMOKETOS_6_7"}) {
-        std::unique_ptr<QDialog> opened = orvanta::ui::CreateWindow(name, &window);
+    // Every form the catalogue reaches, the chooser's tools too.
+    const auto& forms = orvanta::AllFormDescriptions();
+    for (const orvanta::FormDescription* description : forms) {
+        std::unique_ptr<QDialog> opened =
+            orvanta::ui::CreateWindow(description->className, &window);
         if (!opened) continue;
         opened->show();
+        QApplication::processEvents();
         if (auto* form = qobject_cast<orvanta::ui::CalculatorDialog*>(opened.get())) {
             presses += Drive(*form);
         }
@@ -86,5 +76,5 @@ int main(int argc, char** argv) {
     window.close();
     QApplication::processEvents();
     std::printf("strace probe: %d windows, %d presses\n", windows, presses);
-    return windows >= 44 ? 0 : 1;
+    return windows == static_cast<int>(forms.size()) ? 0 : 1;
 }

@@ -422,9 +422,12 @@ TEST(Monkey, EveryCatalogueEntryTakesAnyTextWithoutHarm) {
         }
     }
 
-    EXPECT_EQ(entries, 44u);
-    EXPECT_TRUE(monkey.covered.count("PASKOLOS_GRAF_6_7"));
-    EXPECT_TRUE(monkey.covered.count("PASKOLOS_DALINAI_APMOKETOS_6_7"));
+    std::size_t catalogued = 0;
+    for (const CataloguePageInfo& page : Catalogue()) catalogued += page.entries.size();
+    EXPECT_EQ(entries, catalogued);
+    // Every form, the chooser's tools too.
+    for (const FormDescription* form : AllFormDescriptions())
+        EXPECT_TRUE(monkey.covered.count(std::string(form->className))) << form->className;
     EXPECT_GT(monkey.figures, monkey.presses / 10) << "too few presses reached a formula";
     std::printf(
         "monkey: seed %llu, %zu windows, %llu presses, %llu message boxes, %llu figures, "

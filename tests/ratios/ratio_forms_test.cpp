@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -51,8 +52,9 @@ TEST(RatioForms, EveryFormIsComplete) {
     }
 }
 
-// Listed in catalogue order, page by page. An untouched form shows one message
-// per field in reading order, then "NaN" in every result.
+// Listed in catalogue order, page by page (a form added later is held by its
+// folder's table of worked figures). An untouched form shows one message per
+// field in reading order, then "NaN" in every result.
 TEST(RatioForms, CatalogueOrderAndEmptyFields) {
     const auto error = [](const char* text) { return Message{"ERROR !!!", text}; };
     const Message netProfit = error("Net profit must be real number !!!");
@@ -100,14 +102,18 @@ TEST(RatioForms, CatalogueOrderAndEmptyFields) {
          {error("Cash flow from operations must be real possitive number !!!"), totalLiabilities}},
     };
     const auto forms = RatioForms();
-    ASSERT_EQ(forms.size(), expected.size());
-    for (std::size_t f = 0; f < forms.size(); ++f) {
-        SCOPED_TRACE(std::string(forms[f]->className));
+    auto at = forms.begin();
+    for (const auto& [className, messages] : expected) {
+        SCOPED_TRACE(std::string(className));
+        at = std::find_if(at, forms.end(), [&](const FormDescription* form) {
+            return form->className == className;
+        });
+        ASSERT_NE(at, forms.end()) << "missing, or out of catalogue order";
+        const FormDescription& form = **at;
         FakeFormView view;
-        ComputeSection(*forms[f], 0, view);
-        EXPECT_EQ(forms[f]->className, expected[f].first);
-        EXPECT_EQ(view.messages, expected[f].second);
-        const std::size_t resultCount = forms[f]->sections[0].resultLabels.size();
+        ComputeSection(form, 0, view);
+        EXPECT_EQ(view.messages, messages);
+        const std::size_t resultCount = form.sections[0].resultLabels.size();
         for (std::size_t r = 0; r < resultCount; ++r) EXPECT_EQ(view.Result(0, r), "NaN");
     }
 }

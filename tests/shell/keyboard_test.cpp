@@ -93,7 +93,11 @@ TEST_F(KeyboardTest, EveryEntryOpensWithKeysAlone) {
             ++checked;
         }
     }
-    EXPECT_EQ(checked, 44);
+    // Every entry the window shows was reached.
+    int shown = 0;
+    for (int p = 0; p < kCataloguePageCount; ++p)
+        shown += static_cast<int>(Tabs()->CatalogPageTable(p)->EntryCount());
+    EXPECT_EQ(checked, shown);
 }
 
 TEST_F(KeyboardTest, PageKeysWrapAtBothEnds) {

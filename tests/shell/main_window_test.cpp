@@ -21,6 +21,7 @@
 #include "support/modal.h"
 #include "ui/calculator_dialog.h"
 #include "ui/logo.h"
+#include "ui/qt_text.h"
 #include "ui/report_window.h"
 #include "ui/window_registry.h"
 
@@ -33,29 +34,28 @@ struct PageTexts {
     const char* tab;
     const char* heading;
     std::vector<const char*> entries;
-    int leftColumn;  // entries in the left column; the rest stand on the right
+    const char* rightColumnHead = nullptr;  // the entry atop the right column, if any
 };
 
-// What the user reads, written out independently of the catalogue table.
+// What the user reads, written out independently of the catalogue table. A
+// calculator added later reads as its catalogue entry says; these stay as
+// written, in this order.
 const PageTexts kPages[] = {
     {"1. Enterprise financial ratios",
      "1. Enterprise financial ratios",
      {"1. Altman Z bankrupt probability model", "2. ROA (Return on Assets)", "3. Leverage ratio",
       "4. Absolute solvency ratio", "5. Short term solvency ratio",
       "6. Non-current liabilities to Total assets ratio", "7. Working capital ratio",
-      "8. Working capital turnover ratio"},
-     8},
+      "8. Working capital turnover ratio"}},
     {"2. Staff accounting",
      "2. Staff accounting",
-     {"1. Employee turnover rate", "2. Ratio of administrative staff"},
-     2},
+     {"1. Employee turnover rate", "2. Ratio of administrative staff"}},
     {"3. Solvency ratios",
      "3. Solvency ratios",
      {"1. Net profit to sales ratio", "2. Profit percentage", "3. Return on equity (ROE)",
       "4. Operating cash flow to sales ratio", "5. Operating cash flow to current assets ratio %",
       "6. Cash flow to net profit ratio", "7. Cash flow to total debt ratio",
-      "8. Cash coverage of all liabilities"},
-     8},
+      "8. Cash coverage of all liabilities"}},
     {"4. Enterprise economics",
      "4. Enterprise economics",
      {"1. Break-even point (BEP)", "2. Break-even point (BEP) in units", "3. Marginal revenue",
@@ -67,13 +67,13 @@ const PageTexts kPages[] = {
       "15. Inventory turnover (days)", "16. Asset turnover (times)",
       "17.  Accounts receivable turnover (in days)", "18. Economic Order Quantity (EOQ)",
       "19.  Economic Order Value"},
-     10},
+     "11. Wanted net profit after taxes"},
     {"5. Discounting \\ Project economics \\ Mortgage calc.",
      "6. Discounting \\ Project economics \\ Mortgage calc.",
      {"1. ROI (Return on Investment)", "2. Economic Value Added (EVA) ratio",
       "3. ROCE (Return on Capital Emplyed)", "4. ARR (Accounting Rate of Return)", "5. Discounting",
       "6. Compounding", "7. Mortgage calculator"},
-     6},
+     "7. Mortgage calculator"},
 };
 
 class MainWindowTest : public ::testing::Test {
@@ -150,29 +150,34 @@ TEST_F(MainWindowTest, EveryTabHeadingAndEntryReadsAsWritten) {
         EXPECT_EQ(page->findChild<QWidget*>("entries")->accessibleName(),
                   QString::fromUtf8(expected.heading));
         EXPECT_EQ(page->font().pointSize(), 10);
-        ASSERT_EQ(page->EntryCount(), expected.entries.size());
+        const std::vector<CatalogueEntry>& entries = Catalogue()[p].entries;
+        ASSERT_EQ(page->EntryCount(), entries.size());
         ClickTab(p);
         const int leftX = Entry(p, 0)->x();
-        for (std::size_t e = 0; e < expected.entries.size(); ++e) {
+        std::size_t written = 0;  // entries of `expected` found so far
+        for (std::size_t e = 0; e < entries.size(); ++e) {
             QRadioButton* radio = page->Entry(e);
-            EXPECT_EQ(radio->text(), QString::fromUtf8(expected.entries[e]));
-            const bool left = static_cast<int>(e) < expected.leftColumn;
-            EXPECT_EQ(radio->x() == leftX, left) << e;
-            if (e > 0 && (left || static_cast<int>(e) > expected.leftColumn)) {
+            EXPECT_EQ(radio->text(), ui::ToQString(entries[e].text)) << e;
+            if (written < expected.entries.size() &&
+                radio->text() == QString::fromUtf8(expected.entries[written])) {
+                ++written;
+            }
+            EXPECT_EQ(radio->x() == leftX, entries[e].column == kLeftColumn) << e;
+            // Down its column; the right column starts at the top.
+            if (e > 0 && entries[e].column == entries[e - 1].column) {
                 EXPECT_GT(radio->y(), page->Entry(e - 1)->y()) << e;
+            } else if (e > 0) {
+                EXPECT_EQ(radio->y(), Entry(p, 0)->y()) << e;
+                EXPECT_EQ(radio->text(), QString::fromUtf8(expected.rightColumnHead));
             }
         }
-        if (expected.leftColumn < static_cast<int>(expected.entries.size())) {
-            // The right column starts at the top.
-            EXPECT_EQ(page->Entry(static_cast<std::size_t>(expected.leftColumn))->y(),
-                      Entry(p, 0)->y());
-        }
+        const bool twoColumns = page->Entry(entries.size() - 1)->x() != leftX;
+        EXPECT_EQ(twoColumns, expected.rightColumnHead != nullptr);
+        EXPECT_EQ(written, expected.entries.size())
+            << "missing or out of order: " << expected.entries[written];
     }
     EXPECT_EQ(pageClasses,
               QStringList({"CTabThree", "CTabOne", "CTabFour", "CTabFive", "CTabSix"}));
-    std::size_t total = 0;
-    for (const PageTexts& page : kPages) total += page.entries.size();
-    EXPECT_EQ(total, 44u);
 }
 
 TEST_F(MainWindowTest, PagesKeepTheirChoiceAndOnlyTheShownPageOpens) {
@@ -270,7 +275,7 @@ TEST(WindowRegistry, HoldsTheCatalogueFormsThePlanAndTheAboutBox) {
     for (const FormDescription* form : AllFormDescriptions()) {
         EXPECT_TRUE(expected.insert(std::string(form->className)).second) << form->className;
     }
-    EXPECT_EQ(expected.size(), 47u + 2u);
+    EXPECT_EQ(expected.count("PASKOLOS_GRAF_6_7"), 1u);  // a tool the chooser offers
     const std::vector<std::string> registered = ui::RegisteredWindows();
     EXPECT_EQ(std::set<std::string>(registered.begin(), registered.end()), expected);
     for (const CataloguePageInfo& page : Catalogue()) {

@@ -10,9 +10,11 @@ for tool in Xvfb xdotool xset; do
     fi
 done
 # The server picks a free display number itself and writes it to fd 3, so two
-# runs started at once never share one.
+# runs started at once never share one. -noreset: by default an X server starts
+# afresh whenever its last client leaves, and a client that connects just then
+# (openbox, between two xprop checks) is turned away.
 number_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$number_file" >/dev/null 2>&1 &
 server=$!
 trap 'kill $server 2>/dev/null; wait $server 2>/dev/null; rm -f "$number_file"' EXIT
 for _ in $(seq 200); do
@@ -31,6 +33,7 @@ if command -v openbox >/dev/null; then
     if command -v xprop >/dev/null; then
         for _ in $(seq 200); do
             DISPLAY="$display" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+            kill -0 "$wm" 2>/dev/null || break  # it gave up
             sleep 0.1
         done
         DISPLAY="$display" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -66,6 +67,33 @@ std::string FigureKeys(const std::string& figure) {
                            : std::string(1, c);
     }
     return keys;
+}
+
+// Where an arrow key lands from entry `from` (1-based, reading order) of
+// catalogue page `p`: Down and Up step through the page and wrap; Right and
+// Left go to the same row of the other column, its last entry where that
+// column is shorter, and act as Down and Up on a one-column page.
+std::size_t Lands(int p, std::size_t from, const std::string& key) {
+    const std::vector<CatalogueEntry>& entries = Catalogue()[p].entries;
+    const std::size_t n = entries.size();
+    std::vector<std::size_t> columns[2];
+    for (std::size_t e = 0; e < n; ++e) columns[entries[e].column].push_back(e + 1);
+    const bool oneColumn = columns[kRightColumn].empty();
+    if (key == "Down" || (oneColumn && key == "Right")) return from % n + 1;
+    if (key == "Up" || (oneColumn && key == "Left")) return from == 1 ? n : from - 1;
+    const int mine = entries[from - 1].column;
+    const std::vector<std::size_t>& other = columns[1 - mine];
+    const auto& own = columns[mine];
+    const std::size_t row =
+        static_cast<std::size_t>(std::find(own.begin(), own.end(), from) - own.begin());
+    return other[std::min(row, other.size() - 1)];
+}
+
+// Where a space-separated series of arrow keys lands.
+std::size_t LandsAfter(int p, std::size_t from, const std::string& keys) {
+    for (const QString& key : QString::fromStdString(keys).split(u' ', Qt::SkipEmptyParts))
+        from = Lands(p, from, key.toStdString());
+    return from;
 }
 
 // `w` as it would look without the focus and without focus frames: the focus
@@ -334,44 +362,32 @@ TEST_F(X11KeysTest, ArrowsReachEveryEntryInReadingOrder) {
         TypeForEntry("Down", 1);
     }
 
-    struct Step {
-        const char* key;
-        std::size_t lands;
+    // Across the columns and round the ends: on the one-column first page,
+    // the fourth page's two long columns and the fifth's short right one.
+    struct PageRoad {
+        const char* pageKey;
+        int page;
+        std::vector<const char*> keys;
     };
-    TypeForPage("alt+1", 0);  // one column: Right and Left act as Down and Up
-    for (const Step& step : {Step{"Right", 2}, {"Left", 1}, {"Left", 8}, {"Right", 1}}) {
-        TypeForEntry(step.key, step.lands);
-    }
-    TypeForPage("alt+4", 3);  // 1-10 on the left, 11-19 on the right
-    for (const Step& step : {Step{"Left", 11},
-                             {"Down", 12},
-                             {"Up", 11},
-                             {"Right", 1},
-                             {"Down", 2},
-                             {"Down", 3},
-                             {"Right", 13},
-                             {"Left", 3},
-                             {"Down Down Down Down Down Down Down", 10},
-                             {"Down", 11},
-                             {"Up", 10},
-                             {"Right", 19},
-                             {"Left", 9},
-                             {"Right", 19},
-                             {"Down", 1},
-                             {"Up", 19}}) {
-        TypeForEntry(step.key, step.lands);
-    }
-    TypeForPage("alt+5", 4);  // 1-6 on the left, 7 alone on the right
-    for (const Step& step : {Step{"Left", 7},
-                             {"Right", 1},
-                             {"Up", 7},
-                             {"Up", 6},
-                             {"Right", 7},
-                             {"Left", 1},
-                             {"Down Down Down Down Down", 6},
-                             {"Left", 7},
-                             {"Down", 1}}) {
-        TypeForEntry(step.key, step.lands);
+    const PageRoad roads[] = {
+        {"alt+1", 0, {"Right", "Left", "Left", "Right"}},
+        {"alt+4",
+         3,
+         {"Left", "Down", "Up", "Right", "Down", "Down", "Right", "Left",
+          "Down Down Down Down Down Down Down", "Down", "Up", "Right", "Left", "Right", "Down",
+          "Up"}},
+        {"alt+5",
+         4,
+         {"Left", "Right", "Up", "Up", "Right", "Left", "Down Down Down Down Down", "Left",
+          "Down"}},
+    };
+    for (const PageRoad& road : roads) {
+        TypeForPage(road.pageKey, road.page);
+        std::size_t at = 1;
+        for (const char* keys : road.keys) {
+            at = LandsAfter(road.page, at, keys);
+            TypeForEntry(keys, at);
+        }
     }
 }
 
@@ -418,14 +434,15 @@ TEST_F(X11KeysTest, TabArrowsSpaceEnterAndEscape) {
     road.Then(
         "quit", [&] { return !window.isVisible(); }, [] {});
     EXPECT_TRUE(road.Run()) << road.stuck;
-    EXPECT_EQ(title, "7. Working capital ratio");
+    EXPECT_EQ(title,
+              ui::ToQString(Catalogue()[0].entries[page->EntryCount() - 2].opens.Form().title));
 }
 
 // The mortgage chooser from the keyboard alone: Enter on the catalogue entry
 // opens it, and Enter on a choice opens that tool, as "OK" would.
 TEST_F(X11KeysTest, EnterOnAChooserChoiceOpensIt) {
     TypeForPage("alt+5", 4);
-    TypeForEntry("Right", 7);  // "7. Mortgage calculator", alone on the right
+    TypeForEntry("Right", Lands(4, 1, "Right"));  // "7. Mortgage calculator", on the right
 
     Road road;
     road.Then("start", MainUp(), [] { Type("Return"); });
@@ -503,6 +520,7 @@ TEST_F(X11KeysTest, EnterOnAFocusedEntryOrChoiceOpensIt) {
 // box closes.
 TEST_F(X11KeysTest, TheFocusIsFramedWhereverTheProgramPutsIt) {
     QPushButton* ok = window.OkButton();
+    QRadioButton* mortgage = Entry(4, Lands(4, 1, "Right") - 1);
     Road road;
     road.Then("start", MainUp(), [&] {
         ExpectFramedFocus(ok, "start");
@@ -518,9 +536,9 @@ TEST_F(X11KeysTest, TheFocusIsFramedWhereverTheProgramPutsIt) {
             Type("alt+5 Right");
         });
     road.Then(
-        "alt+5", [&] { return QApplication::focusWidget() == Entry(4, 6); },
+        "alt+5", [&] { return QApplication::focusWidget() == mortgage; },
         [&] {
-            ExpectFramedFocus(Entry(4, 6), "alt-digit");
+            ExpectFramedFocus(mortgage, "alt-digit");
             Type("Return");
         });
     road.Then(
@@ -530,7 +548,7 @@ TEST_F(X11KeysTest, TheFocusIsFramedWhereverTheProgramPutsIt) {
             Type("Escape");
         });
     road.Then("after chooser", MainUp(), [&] {
-        ExpectFramedFocus(Entry(4, 6), "after-chooser");
+        ExpectFramedFocus(mortgage, "after-chooser");
         Type("alt+1 Return");
     });
     road.Then(
@@ -782,7 +800,7 @@ TEST_F(X11KeysTest, EveryWindowByKeysAlone) {
     }
     road.Then("end", MainUp(), [] {});
     EXPECT_TRUE(road.Run(5000)) << road.stuck;
-    EXPECT_EQ(windows, 47);
+    EXPECT_EQ(windows, static_cast<int>(AllFormDescriptions().size()));
     EXPECT_TRUE(window.isVisible());
 }
 
