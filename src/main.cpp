@@ -2,13 +2,13 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <cstdio>
+#include <thread>
 
 #include "forms/product.h"
 #include "shell/orvanta_app.h"
 #include "shell/screenshot.h"
 #include "shell/startup.h"
 #include "ui/qt_text.h"
-#include "ui/startup_probe.h"
 
 namespace {
 
@@ -62,21 +62,13 @@ int main(int argc, char** argv) {
         parser.process(text);  // prints and exits for the text options
     }
 
-    orvanta::FontsOnTheSide fonts;
+    // Joined as main ends, after the application object: it never touches Qt.
+    const std::jthread fontconfig = orvanta::ReadFontconfigAhead();
     orvanta::COrvantaApp app(argc, argv);
-    orvanta::ui::StartupProbe::InstallIfAsked(app);
 
     QCommandLineParser parser;
     AddOptions(parser, screenshot, open);
-    // An option it does not know makes the parser exit here, before the font
-    // thread may touch Qt: at most it is still reading fontconfig's files.
     parser.process(app);
-    fonts.AppReady();
-    // Finished before the application object goes, whichever way main ends.
-    const struct FinishFirst {
-        orvanta::FontsOnTheSide& fonts;
-        ~FinishFirst() { fonts.Join(); }
-    } finishFirst{fonts};
 
     if (parser.isSet(screenshot)) {
         return orvanta::SaveScreenshot(parser.value(screenshot), parser.value(open));
@@ -85,6 +77,6 @@ int main(int argc, char** argv) {
         std::fputs("orvanta: --open needs --screenshot FILE\n", stderr);
         return 2;
     }
-    orvanta::FinishAfterFirstFrame(app);
+    orvanta::LargeIconAfterFirstFrame(app);
     return app.Run();
 }
