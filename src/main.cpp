@@ -2,7 +2,6 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <cstdio>
-#include <thread>
 
 #include "forms/product.h"
 #include "shell/orvanta_app.h"
@@ -41,6 +40,20 @@ bool AsksOnlyForText(int argc, char** argv, const QCommandLineOption& screenshot
                                   parser.isSet(QStringLiteral("help-all")));
 }
 
+// The window the command line asks for; returns the exit status.
+int Run(orvanta::COrvantaApp& app, const QCommandLineParser& parser,
+        const QCommandLineOption& screenshot, const QCommandLineOption& open) {
+    if (parser.isSet(screenshot)) {
+        return orvanta::SaveScreenshot(parser.value(screenshot), parser.value(open));
+    }
+    if (parser.isSet(open)) {
+        std::fputs("orvanta: --open needs --screenshot FILE\n", stderr);
+        return 2;
+    }
+    orvanta::LargeIconAfterFirstFrame(app);
+    return app.Run();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -62,21 +75,15 @@ int main(int argc, char** argv) {
         parser.process(text);  // prints and exits for the text options
     }
 
-    // Joined as main ends, after the application object: it never touches Qt.
-    const std::jthread fontconfig = orvanta::ReadFontconfigAhead();
+    orvanta::FontsAhead fonts;
     orvanta::COrvantaApp app(argc, argv);
-
+    // An option it does not know makes the parser exit here, before the font
+    // thread may touch Qt: at most it is still reading fontconfig's files.
     QCommandLineParser parser;
     AddOptions(parser, screenshot, open);
     parser.process(app);
-
-    if (parser.isSet(screenshot)) {
-        return orvanta::SaveScreenshot(parser.value(screenshot), parser.value(open));
-    }
-    if (parser.isSet(open)) {
-        std::fputs("orvanta: --open needs --screenshot FILE\n", stderr);
-        return 2;
-    }
-    orvanta::LargeIconAfterFirstFrame(app);
-    return app.Run();
+    fonts.AppReady();
+    const int status = Run(app, parser, screenshot, open);
+    fonts.Finish();  // before the application object goes
+    return status;
 }

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -52,8 +53,21 @@ private:
 
 }  // namespace
 
-std::jthread ReadFontconfigAhead() {
-    return std::jthread([] { FcInit(); });
+FontsAhead::FontsAhead()
+    : thread_([this] {
+          FcInit();
+          if (appReady_.get_future().get()) QFontDatabase::families();
+      }) {}
+
+void FontsAhead::Finish() {
+    Tell(false);
+    if (thread_.joinable()) thread_.join();
+}
+
+void FontsAhead::Tell(bool appExists) {
+    if (told_) return;
+    told_ = true;
+    appReady_.set_value(appExists);
 }
 
 void LargeIconAfterFirstFrame(QCoreApplication& app) { new LargeIcon(app); }
