@@ -18,16 +18,16 @@
 #include <memory>
 #include <string>
 
+#include "first_frame.h"
 #include "investment/mortgage_plan.h"
 #include "shell/orvanta_app.h"
 #include "shell/register_windows.h"
-#include "ui/first_frame.h"
 #include "ui/qt_text.h"
 #include "ui/window_registry.h"
 
 namespace {
 
-// Waits for the first frame of one window (see ui/first_frame.h).
+// Waits for the first frame of one window (see first_frame.h).
 class ExposeWatch : public QObject {
 public:
     explicit ExposeWatch(QWidget& window) : window_(window) {
@@ -47,7 +47,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         // Counted as shown once this pass of the loop is over.
-        const QWindow* window = orvanta::ui::ExposedWindow(watched, event);
+        const QWindow* window = orvanta::bench::ExposedWindow(watched, event);
         if (window && window == window_.windowHandle()) exposed_ = true;
         return false;
     }

@@ -3,8 +3,9 @@
 # figures to judge a change by before timing it on a quiet one.
 #
 #   bench/instructions.sh startup [BUILD_DIR]
-#       exec to first frame of orvanta, of bare_dialog --text (a label and a
-#       button) and of bare_dialog (empty), each under Xvfb.
+#       exec to first frame of orvanta (its bench build, orvanta_probed, which
+#       quits there), of bare_dialog --text (a label and a button) and of
+#       bare_dialog (empty), each under Xvfb.
 #   bench/instructions.sh forms [BUILD_DIR] [BENCHMARK ...]
 #       one warm iteration of each forms_bench case, worked out as
 #       (3 iterations - 1 iteration) / 2 so that first-use costs drop out.
@@ -36,9 +37,9 @@ count() {  # count FILE: the instructions a callgrind output file holds
 
 case "$mode" in
 startup)
-    for prog in "$build/orvanta" "$build/bench/bare_dialog --text" "$build/bench/bare_dialog"; do
+    for prog in "$build/bench/orvanta_probed" "$build/bench/bare_dialog --text" "$build/bench/bare_dialog"; do
         read -ra cmd <<<"$prog"
-        ORVANTA_BENCH=1 valgrind --tool=callgrind --callgrind-out-file="$out/cg.%p" \
+        valgrind --tool=callgrind --callgrind-out-file="$out/cg.%p" \
             "${cmd[@]}" >/dev/null 2>&1
         # the program's own file: the largest, should a helper process leave one
         n=$(for f in "$out"/cg.*; do count "$f"; done | sort -n | tail -1)

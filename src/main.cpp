@@ -8,7 +8,6 @@
 #include "shell/screenshot.h"
 #include "shell/startup.h"
 #include "ui/qt_text.h"
-#include "ui/startup_probe.h"
 
 namespace {
 
@@ -41,6 +40,20 @@ bool AsksOnlyForText(int argc, char** argv, const QCommandLineOption& screenshot
                                   parser.isSet(QStringLiteral("help-all")));
 }
 
+// The window the command line asks for; returns the exit status.
+int Run(orvanta::COrvantaApp& app, const QCommandLineParser& parser,
+        const QCommandLineOption& screenshot, const QCommandLineOption& open) {
+    if (parser.isSet(screenshot)) {
+        return orvanta::SaveScreenshot(parser.value(screenshot), parser.value(open));
+    }
+    if (parser.isSet(open)) {
+        std::fputs("orvanta: --open needs --screenshot FILE\n", stderr);
+        return 2;
+    }
+    orvanta::LargeIconAfterFirstFrame(app);
+    return app.Run();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -62,29 +75,15 @@ int main(int argc, char** argv) {
         parser.process(text);  // prints and exits for the text options
     }
 
-    orvanta::FontsOnTheSide fonts;
+    orvanta::FontsAhead fonts;
     orvanta::COrvantaApp app(argc, argv);
-    orvanta::ui::StartupProbe::InstallIfAsked(app);
-
-    QCommandLineParser parser;
-    AddOptions(parser, screenshot, open);
     // An option it does not know makes the parser exit here, before the font
     // thread may touch Qt: at most it is still reading fontconfig's files.
+    QCommandLineParser parser;
+    AddOptions(parser, screenshot, open);
     parser.process(app);
     fonts.AppReady();
-    // Finished before the application object goes, whichever way main ends.
-    const struct FinishFirst {
-        orvanta::FontsOnTheSide& fonts;
-        ~FinishFirst() { fonts.Join(); }
-    } finishFirst{fonts};
-
-    if (parser.isSet(screenshot)) {
-        return orvanta::SaveScreenshot(parser.value(screenshot), parser.value(open));
-    }
-    if (parser.isSet(open)) {
-        std::fputs("orvanta: --open needs --screenshot FILE\n", stderr);
-        return 2;
-    }
-    orvanta::FinishAfterFirstFrame(app);
-    return app.Run();
+    const int status = Run(app, parser, screenshot, open);
+    fonts.Finish();  // before the application object goes
+    return status;
 }

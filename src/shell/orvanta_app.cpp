@@ -3,7 +3,7 @@
 #include "forms/product.h"
 #include "shell/main_tab.h"
 #include "shell/register_windows.h"
-#include "ui/caching_style.h"
+#include "ui/framed_heading.h"
 #include "ui/logo.h"
 #include "ui/modal_hint.h"
 #include "ui/qt_text.h"
@@ -16,7 +16,7 @@ COrvantaApp::COrvantaApp(int& argc, char** argv) : QApplication(argc, argv) {
     setDesktopFileName(ui::ToQString(kDesktopFileName));
     // Every window's icon; the main window adds the large sizes after its first frame.
     setWindowIcon(ui::ApplicationIcon(ui::IconSizes::UpTo64));
-    ui::InstallCachingStyle();  // forms repeat the same antialiased frames dozens of times
+    ui::InstallFramedHeadingStyle();  // framed headings closed at fractional scales
     RegisterWindows();
     ui::TellShellAboutModalWindows(*this);  // GNOME Shell: dialogs over their windows
 }

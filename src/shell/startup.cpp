@@ -1,7 +1,6 @@
 #include "shell/startup.h"
 
 #include <fontconfig/fontconfig.h>
-#include <malloc.h>
 
 #include <QApplication>
 #include <QEvent>
@@ -10,22 +9,16 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "ui/first_frame.h"
 #include "ui/logo.h"
 
 namespace orvanta {
 namespace {
 
-// Work that can wait until the first frame is on screen: the large sizes of
-// the window icon (128 and 256 px, for task switchers) cost more to draw and
-// send than all the small ones together. Only the main window gets them: the
-// forms are its transient dialogs, and each window draws the icon's unheld
-// sizes anew as it opens.
-class AfterFirstFrame : public QObject {
+// Only the main window gets the large sizes: the forms are its transient
+// dialogs.
+class LargeIcon : public QObject {
 public:
-    explicit AfterFirstFrame(QCoreApplication& app) : QObject(&app) {
-        app.installEventFilter(this);
-    }
+    explicit LargeIcon(QCoreApplication& app) : QObject(&app) { app.installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -33,54 +26,50 @@ protected:
             // Should the window never be exposed (a window manager that starts
             // the program minimised), its task bar entry still gets the icon.
             waiting_ = true;
-            QTimer::singleShot(3000, this, &AfterFirstFrame::Finish);
-        } else if (ui::ExposedWindow(watched, event)) {
-            // After this expose has been painted.
-            QTimer::singleShot(0, this, &AfterFirstFrame::Finish);
+            QTimer::singleShot(3000, this, &LargeIcon::Give);
+        } else if (event->type() == QEvent::Expose) {
+            // Qt paints the window in the handler of the expose that finds it
+            // exposed, so the frame is on screen once this one is handled.
+            if (const auto* window = qobject_cast<QWindow*>(watched); window && window->isExposed()) {
+                QTimer::singleShot(0, this, &LargeIcon::Give);
+            }
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    void Finish() {
-        if (finished_) return;
-        finished_ = true;
+    void Give() {
+        if (given_) return;
+        given_ = true;
         QCoreApplication::instance()->removeEventFilter(this);
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (window->isVisible()) window->setWindowIcon(ui::ApplicationIcon());
         }
-        // Start-up and the large icon sizes leave freed pages behind in both
-        // threads' heaps; hand them back once, now that the window is up.
-        QTimer::singleShot(0, this, [] { malloc_trim(0); });
     }
 
     bool waiting_ = false;
-    bool finished_ = false;
+    bool given_ = false;
 };
 
 }  // namespace
 
-FontsOnTheSide::FontsOnTheSide()
+FontsAhead::FontsAhead()
     : thread_([this] {
           FcInit();
           if (appReady_.get_future().get()) QFontDatabase::families();
       }) {}
 
-FontsOnTheSide::~FontsOnTheSide() {
+void FontsAhead::Finish() {
     Tell(false);
-    Join();
-}
-
-void FontsOnTheSide::Join() {
     if (thread_.joinable()) thread_.join();
 }
 
-void FontsOnTheSide::Tell(bool appExists) {
+void FontsAhead::Tell(bool appExists) {
     if (told_) return;
     told_ = true;
     appReady_.set_value(appExists);
 }
 
-void FinishAfterFirstFrame(QCoreApplication& app) { new AfterFirstFrame(app); }
+void LargeIconAfterFirstFrame(QCoreApplication& app) { new LargeIcon(app); }
 
 }  // namespace orvanta

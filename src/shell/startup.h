@@ -1,7 +1,7 @@
 #pragma once
 
-// Start-up around the windows: fonts prepared on a second core while the main
-// thread starts the application, and what waits for the first frame.
+// What start-up does beside or after the main window's first frame; each
+// measure's gain is in bench/README.md.
 
 #include <QCoreApplication>
 #include <future>
@@ -12,23 +12,21 @@ namespace orvanta {
 // Fonts take a third of the work before the first frame: fontconfig reading
 // its configuration, then Qt listing every installed font. Neither needs the
 // main thread, so both run on a second core while the main thread connects to
-// the display, draws the icon and builds the window; its first text waits for
-// the list (Qt's font database serialises its callers).
-// - FcInit may be called from any thread: should anything else ask for
-//   fontconfig meanwhile, one of the two configurations is kept.
-// - Qt's list needs the application object, so that part waits for it.
-class FontsOnTheSide {
+// the display and builds the window. Qt's list needs the application object,
+// so that part waits for AppReady(). FcInit may be called from any thread:
+// should Qt ask for fontconfig meanwhile, one of the two configurations is
+// kept. Finish() before the application object goes.
+class FontsAhead {
 public:
-    FontsOnTheSide();
-    // Should main end before the application object existed, the thread stops
-    // after fontconfig.
-    ~FontsOnTheSide();
-    FontsOnTheSide(const FontsOnTheSide&) = delete;
-    FontsOnTheSide& operator=(const FontsOnTheSide&) = delete;
+    FontsAhead();
+    ~FontsAhead() { Finish(); }
+    FontsAhead(const FontsAhead&) = delete;
+    FontsAhead& operator=(const FontsAhead&) = delete;
 
     // The application object exists: Qt's font list may be built now.
     void AppReady() { Tell(true); }
-    void Join();
+    // Waits for the thread; without AppReady() it stops after fontconfig.
+    void Finish();
 
 private:
     void Tell(bool appExists);
@@ -38,8 +36,9 @@ private:
     std::thread thread_;
 };
 
-// Work that can wait until the first frame is on screen, installed on `app`:
-// the main window's large icon sizes, and the heap pages start-up freed.
-void FinishAfterFirstFrame(QCoreApplication& app);
+// The large sizes of the main window's icon (128 and 256 px, for task
+// switchers) cost more to draw and send than all the small ones together:
+// they are given once its first frame is on screen.
+void LargeIconAfterFirstFrame(QCoreApplication& app);
 
 }  // namespace orvanta

@@ -1,14 +1,12 @@
 #pragma once
 
-// How the program, its start-up probe and the benchmarks tell that a window
-// is on screen. Header-only, so that the bare dialog program the start-up
-// benchmark compares against tells it in exactly the same way.
+// How the benchmarks tell that a window is on screen.
 
 #include <QEvent>
 #include <QObject>
 #include <QWindow>
 
-namespace orvanta::ui {
+namespace orvanta::bench {
 
 // Qt paints and flushes a window inside the handler of the Expose event that
 // finds it exposed; on X that event comes back from the server, so one pass
@@ -21,4 +19,4 @@ inline QWindow* ExposedWindow(QObject* watched, QEvent* event) {
     return window && window->isExposed() ? window : nullptr;
 }
 
-}  // namespace orvanta::ui
+}  // namespace orvanta::bench
