@@ -65,8 +65,11 @@ check_program() {
     got=$(QT_QPA_PLATFORM=offscreen "$binary" --version)
     echo "$got"
     [ "$got" = "Orvanta ${version}" ] || fail "expected \"Orvanta ${version}\""
-    QT_QPA_PLATFORM=offscreen ORVANTA_BENCH=1 timeout 60 "$binary" | grep -q '^shown ' ||
-        fail "$binary did not show its main window"
+    local shot
+    shot=$(mktemp --suffix=.png)
+    QT_QPA_PLATFORM=offscreen timeout 60 "$binary" --screenshot "$shot" && [ -s "$shot" ] ||
+        fail "$binary did not render its main window"
+    rm -f "$shot"
     # Printing loads its module on the first print, by a path from the
     # program's own folder (a UTF-16 string in the binary): that file must be
     # where the package put it.

@@ -20,7 +20,6 @@
 #include "ui/accessibility.h"
 #include "ui/dialog_title.h"
 #include "ui/field_help.h"
-#include "ui/field_label.h"
 #include "ui/figure_field.h"
 #include "ui/focus_frame.h"
 #include "ui/fonts.h"
@@ -45,7 +44,7 @@ QLabel* MakeHeading(const FormDescription& form, QWidget* parent) {
 }
 
 QLabel* MakeLabel(std::string_view text, LabelAlignment alignment, QWidget* parent) {
-    auto* label = new FieldLabel(ToQString(text), parent);
+    auto* label = new QLabel(ToQString(text), parent);
     label->setAlignment((alignment == LabelAlignment::Right ? Qt::AlignRight : Qt::AlignLeft) |
                         Qt::AlignVCenter);
     return label;
