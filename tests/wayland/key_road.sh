@@ -17,7 +17,22 @@ step=0
 
 fail() {
     echo "key road: $*" >&2
+    explain >&2
     exit 1
+}
+# What the program last heard of the keyboard and its windows, and, if it is
+# still running, where each of its threads waits.
+explain() {
+    [ -n "${program:-}" ] || return 0
+    echo "== the program's last keyboard and window events"
+    grep -E 'wl_keyboard@[0-9]+\.(enter|leave|key|modifiers)|xdg_toplevel@[0-9]+\.(configure|destroy)|wl_surface@[0-9]+\.destroy' \
+        "$out/debug.log" | tail -n 40 || true
+    kill -0 "$program" 2>/dev/null || return 0
+    echo "== the program is still running: $(grep '^State' "/proc/$program/status" 2>/dev/null)"
+    if command -v gdb >/dev/null; then
+        timeout 60 gdb -p "$program" -batch -ex 'thread apply all bt' 2>&1 |
+            grep -E '^(Thread|#)' | head -n 120 || true
+    fi
 }
 press() {
     wtype "$@"
