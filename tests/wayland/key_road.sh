@@ -82,6 +82,11 @@ expect_window() {
     echo "on screen: $title"
 }
 
+# The titles of the program's windows in sway's tree, one a line.
+windows() {
+    swaymsg -r -t get_tree | jq -r --argjson pid "$program" '.. | objects | select(.pid? == $pid) | .name'
+}
+
 expect_clipboard() {
     local want=$1 got
     got=$(wl-paste --no-newline)
@@ -170,11 +175,20 @@ expect_window "7. Mortgage calculator" "=$chooser"
 press -k Escape
 expect_window "Orvanta"
 press -k Escape
+# The window goes first, then the process: which of the two failed tells a
+# key that was not handled from an exit that does not end.
 for _ in $(seq 40); do
+    kill -0 "$program" 2>/dev/null || break
+    [ -z "$(windows)" ] && break
+    sleep 0.25
+done
+kill -0 "$program" 2>/dev/null && [ -n "$(windows)" ] &&
+    fail "Escape in the main window did not close it (windows: $(windows | paste -sd,))"
+for _ in $(seq 120); do
     kill -0 "$program" 2>/dev/null || break
     sleep 0.25
 done
-kill -0 "$program" 2>/dev/null && fail "Escape in the main window did not quit"
+kill -0 "$program" 2>/dev/null && fail "the main window closed, but the program did not end"
 wait "$program" || fail "the program ended with status $?"
 trap - EXIT
 echo "key road passed: $binary"
