@@ -1,7 +1,9 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QStringList>
 #include <cstdio>
+#include <cstdlib>
 
 #include "forms/product.h"
 #include "shell/orvanta_app.h"
@@ -54,6 +56,19 @@ int Run(orvanta::COrvantaApp& app, const QCommandLineParser& parser,
     return app.Run();
 }
 
+// Qt 6.4 can deadlock while it closes a Wayland connection: when its event
+// thread stops just after the main thread has prepared a read for it, the read
+// stays prepared, and the thread of frame callbacks then waits for it for ever
+// in wl_display_read_events. Under a headless sway 1 quit in 40 hung (a bare Qt
+// dialog: 1 in 7). Once the last window has closed nothing is left to save, and
+// what the program owns on the clipboard goes with the connection either way,
+// so on Wayland the program ends there, its output flushed, without that
+// teardown.
+[[noreturn]] void EndWithoutWaylandTeardown(int status) {
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -85,5 +100,8 @@ int main(int argc, char** argv) {
     fonts.AppReady();
     const int status = Run(app, parser, screenshot, open);
     fonts.Finish();  // before the application object goes
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        EndWithoutWaylandTeardown(status);
+    }
     return status;
 }

@@ -4,8 +4,9 @@
 # program unpacked from its package. Each window must reach the compositor's
 # screen (its window tree and its own screenshot), results and the report are
 # read back from the Wayland clipboard, and the window's app id is the
-# launcher's name. The in-process checks of every kind of window at scales 1
-# and 2, under sway and weston, run with the suite (tests/wayland).
+# launcher's name. Then 150 quits in a row, each of which must end the
+# program. The in-process checks of every kind of window at scales 1 and 2,
+# under sway and weston, run with the suite (tests/wayland).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -36,4 +37,6 @@ for road in "${roads[@]}"; do
     tests/wayland/run_under_wayland.sh sway 1 \
         tests/wayland/key_road.sh "$(realpath "$binary")" "$(realpath "$tools")" "$shots/$name"
 done
+echo "== wayland: quits"
+tests/wayland/run_under_wayland.sh sway 1 tests/wayland/quits.sh "$(realpath build/release/orvanta)" 150
 echo "wayland checks passed (screenshots in $shots)"
