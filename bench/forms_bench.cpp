@@ -1,10 +1,12 @@
-// In-process costs of the windows users wait for: opening, painting and
-// closing every form against an empty QDialog, and the 1200-period payment plan
-// built, shown and fully laid out, in the report window and in a bare
-// QPlainTextEdit of the report's text area. Under an X server (the figures that
-// count):  DISPLAY=:50 QT_QPA_PLATFORM=xcb build/release/bench/forms_bench
+// In-process costs of the windows users wait for: opening and painting every
+// form against an empty QDialog (closing the densest timed apart), and the
+// 1200-period payment plan built, shown and fully laid out, in the report
+// window and in a bare QPlainTextEdit of the report's text area. Under an X
+// server (the figures that count):
+//   DISPLAY=:50 QT_QPA_PLATFORM=xcb build/release/bench/forms_bench
 // Offscreen when QT_QPA_PLATFORM is unset and there is no DISPLAY.
 #include <benchmark/benchmark.h>
+#include <xcb/xcb.h>
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -62,19 +64,41 @@ void Fail(const char* what) {
     std::exit(1);
 }
 
-// Shown: exposed and painted.
+// Waits until the X server has carried out every request sent so far, the
+// copy of a frame into the window among them: one round trip. Elsewhere
+// there is no server to wait for.
+void SyncWithServer() {
+    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+        xcb_connection_t* connection = x11->connection();
+        std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    }
+}
+
+// Shown: exposed, painted, and on the server's screen.
 void Show(QWidget& window) {
     ExposeWatch watch(window);
     window.show();
     if (!watch.WaitExposed()) Fail("a window was never exposed");
     QApplication::processEvents();
+    SyncWithServer();
 }
 
-// What the user waits for between pressing "OK" and seeing the window:
-// construction, layout, the first paint, and the teardown after "Cancel".
-void ShowAndClose(QWidget& window) {
-    Show(window);
-    window.close();
+// Times what the user waits for between pressing "OK" and seeing the window:
+// construction, layout, the first paint and the server's copy of it. The
+// teardown after "Cancel" comes after the user has seen the window, and is
+// timed apart (TeardownOf): it runs untimed here, and the server has finished
+// it before the next window opens.
+template <typename Open>
+void OpenShowAndClose(benchmark::State& state, Open open) {
+    for (auto _ : state) {
+        std::unique_ptr<QDialog> window = open();
+        Show(*window);
+        state.PauseTiming();
+        window->close();
+        window.reset();
+        SyncWithServer();
+        state.ResumeTiming();
+    }
 }
 
 // The whole plan laid out, as a scroll to its end would need it.
@@ -84,10 +108,7 @@ void LayOutFully(QPlainTextEdit& view) {
 }
 
 void EmptyDialog(benchmark::State& state) {
-    for (auto _ : state) {
-        QDialog dialog;
-        ShowAndClose(dialog);
-    }
+    OpenShowAndClose(state, [] { return std::make_unique<QDialog>(); });
 }
 
 // An empty QDialog as large as the given form: the share of the window's area
@@ -101,17 +122,28 @@ void EmptyDialogSizedAs(benchmark::State& state, const std::string& className) {
         std::unique_ptr<QDialog> form = orvanta::ui::CreateWindow(className, nullptr);
         found = sizes.emplace(className, form->sizeHint()).first;
     }
-    for (auto _ : state) {
-        QDialog dialog;
-        dialog.setFixedSize(found->second);
-        ShowAndClose(dialog);
-    }
+    const QSize size = found->second;
+    OpenShowAndClose(state, [size] {
+        auto dialog = std::make_unique<QDialog>();
+        dialog->setFixedSize(size);
+        return dialog;
+    });
 }
 
 void OpenForm(benchmark::State& state, const std::string& className) {
+    OpenShowAndClose(state, [&className] { return orvanta::ui::CreateWindow(className, nullptr); });
+}
+
+// Closing a form after "Cancel" and destroying it, until the server is done.
+void TeardownOf(benchmark::State& state, const std::string& className) {
     for (auto _ : state) {
+        state.PauseTiming();
         std::unique_ptr<QDialog> form = orvanta::ui::CreateWindow(className, nullptr);
-        ShowAndClose(*form);
+        Show(*form);
+        state.ResumeTiming();
+        form->close();
+        form.reset();
+        SyncWithServer();
     }
 }
 
@@ -170,6 +202,9 @@ int main(int argc, char** argv) {
         if (!orvanta::ui::IsWindowRegistered(densest)) continue;
         benchmark::RegisterBenchmark((std::string("EmptyQDialogSizedAs/") + densest).c_str(),
                                      EmptyDialogSizedAs, std::string(densest))
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((std::string("TeardownOf/") + densest).c_str(), TeardownOf,
+                                     std::string(densest))
             ->Unit(benchmark::kMicrosecond);
     }
     for (const orvanta::FormDescription* form : orvanta::AllFormDescriptions()) {
