@@ -29,10 +29,7 @@ explain() {
         "$out/debug.log" | tail -n 40 || true
     kill -0 "$program" 2>/dev/null || return 0
     echo "== the program is still running: $(grep '^State' "/proc/$program/status" 2>/dev/null)"
-    if command -v gdb >/dev/null; then
-        timeout 60 gdb -p "$program" -batch -ex 'thread apply all bt' 2>&1 |
-            grep -E '^(Thread|#)' | head -n 120 || true
-    fi
+    "$(dirname "$0")/thread_stacks.sh" "$program"
 }
 press() {
     wtype "$@"

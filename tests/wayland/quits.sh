@@ -33,10 +33,7 @@ for run in $(seq "$count"); do
     done
     if kill -0 "$program" 2>/dev/null; then
         echo "quits: run $run: Escape closed the main window, but the program did not end" >&2
-        if command -v gdb >/dev/null; then
-            timeout 60 gdb -p "$program" -batch -ex 'thread apply all bt' 2>&1 |
-                grep -E '^(Thread|#)' | head -n 60 >&2 || true
-        fi
+        "$(dirname "$0")/thread_stacks.sh" "$program" >&2
         exit 1
     fi
     wait "$program" || fail "run $run: the program ended with status $?"
